@@ -1,0 +1,29 @@
+// Every message box and the open dialog go through this interface, so that
+// tests can answer them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+class TPrompter {
+public:
+    virtual ~TPrompter() = default;
+    // Caption "Error", information icon, OK.
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+    // Caption `caption`, question icon, Yes/No with Yes as the default; true for Yes.
+    virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // The file-open dialog; an empty result means the user cancelled.
+    virtual QString askOpenFileName(QWidget *parent, const QString &filter) = 0;
+    // The box that shows an exception that reached the top.
+    virtual void showException(QWidget *parent, const QString &caption, const QString &text) = 0;
+};
+
+// Real message boxes and the platform's open dialog.
+class TMessageBoxPrompter : public TPrompter {
+public:
+    void showError(QWidget *parent, const QString &text) override;
+    bool askYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    QString askOpenFileName(QWidget *parent, const QString &filter) override;
+    void showException(QWidget *parent, const QString &caption, const QString &text) override;
+};

@@ -1,0 +1,23 @@
+// TCheckListBox: a list whose items carry check boxes. Checks set by the
+// program never raise a handler; the user's ticks change only the list.
+#pragma once
+
+#include <QListWidget>
+
+class TCheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TCheckListBox(QWidget *parent = nullptr);
+
+    void clearItems();
+    void addCheckItem(const QString &text);
+    int itemCount() const { return count(); }
+    bool checked(int index) const;
+    void setChecked(int index, bool on);
+    // Makes `index` the selected item and brings it into view.
+    void setItemIndex(int index);
+    int itemIndex() const { return currentRow(); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,291 @@
+#include "controls/stringgrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Grid lines are one pixel wide and lie inside the section, so a section of
+// n + 1 pixels shows n pixels of cell.
+constexpr int kLine = 1;
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        const int col = index.column() + 1;
+        const int row = index.row() + 1;
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+        editor->setAlignment(alignmentOf(index) | Qt::AlignVCenter);
+        if (m_grid->onGetEditText)
+            editor->setMaxLength(m_grid->onGetEditText(m_grid, col, row));
+        editor->setProperty("edited", false);
+        editor->setProperty("committed", false);
+        editor->installEventFilter(const_cast<GridDelegate *>(this));
+        QObject::connect(editor, &QLineEdit::textEdited, editor, [this, editor, col, row](const QString &text) {
+            editor->setProperty("edited", true);
+            if (m_grid->onSetEditText)
+                m_grid->onSetEditText(m_grid, col, row, text);
+        });
+        return editor;
+    }
+
+    void setModelData(QWidget *editorWidget, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        auto *editor = static_cast<QLineEdit *>(editorWidget);
+        if (!editor->property("edited").toBool() || editor->property("committed").toBool())
+            return;
+        editor->setProperty("committed", true);
+        const int col = index.column() + 1;
+        const int row = index.row() + 1;
+        const QString text = editor->text();
+        m_grid->setCell(col, row, text);
+        if (m_grid->onSetEditText)
+            m_grid->onSetEditText(m_grid, col, row, text);
+    }
+
+    void destroyEditor(QWidget *editorWidget, const QModelIndex &index) const override
+    {
+        const bool cancelled = editorWidget->property("edited").toBool() && !editorWidget->property("committed").toBool();
+        QStyledItemDelegate::destroyEditor(editorWidget, index);
+        if (cancelled && m_grid->onEditCancelled)
+            m_grid->onEditCancelled(m_grid);
+    }
+
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        editor->setGeometry(option.rect.adjusted(0, 0, -kLine, -kLine));
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // The cell is filled with the grid's colour and drawn in its font
+        // colour; the current cell gets no highlight.
+        const QRect cellArea = option.rect.adjusted(0, 0, -kLine, -kLine);
+        painter->fillRect(cellArea, m_grid->palette().color(QPalette::Base));
+        painter->setPen(m_grid->palette().color(QPalette::Text));
+        const QRect textArea = cellArea.adjusted(2, 1, -2, -1);
+        painter->drawText(textArea, int(alignmentOf(index) | Qt::AlignVCenter | Qt::TextSingleLine),
+                          index.data(Qt::DisplayRole).toString());
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                QChar ch = text.at(0);
+                if (!m_grid->filterKey(ch))
+                    return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    Qt::Alignment alignmentOf(const QModelIndex &index) const
+    {
+        if (m_grid->onDrawCell)
+            return m_grid->onDrawCell(m_grid, index.column() + 1, index.row() + 1) & Qt::AlignHorizontal_Mask;
+        return Qt::AlignLeft;
+    }
+
+    TStringGrid *m_grid;
+};
+
+} // namespace
+
+TStringGrid::TStringGrid(int colCount, int rowCount, QWidget *parent)
+    : QTableWidget(rowCount - 1, colCount - 1, parent)
+{
+    setItemDelegate(new GridDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    // The fixed row and column are the headers: they stay in place while the
+    // data cells scroll, like a grid's fixed cells.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(m_defaultColWidth + kLine);
+    verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + kLine);
+    horizontalHeader()->setFixedHeight(m_defaultRowHeight + kLine);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionsClickable(false);
+    const QString fixedStyle = QStringLiteral(
+        "QHeaderView { background: palette(button); }"
+        "QHeaderView::section { background: palette(button); color: palette(button-text);"
+        " border: none; padding: 0px 2px; }");
+    horizontalHeader()->setStyleSheet(fixedStyle);
+    verticalHeader()->setStyleSheet(fixedStyle);
+    for (int c = 1; c < colCount; ++c)
+        setHorizontalHeaderItem(c - 1, new QTableWidgetItem(QString()));
+    for (int r = 1; r < rowCount; ++r)
+        setVerticalHeaderItem(r - 1, new QTableWidgetItem(QString()));
+    for (int r = 1; r < rowCount; ++r)
+        for (int c = 1; c < colCount; ++c)
+            ensureItem(c, r);
+
+    setCurrentCellQuietly(1, 1);
+    viewport()->setMouseTracking(true);
+    viewport()->installEventFilter(this);
+    setMouseTracking(true);
+
+    auto topLeft = [this] {
+        if (onTopLeftChanged)
+            onTopLeftChanged(this);
+    };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, topLeft);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, topLeft);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto inside = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };
+        if (inside(old) && !inside(now) && onExit)
+            onExit(this);
+    });
+}
+
+QTableWidgetItem *TStringGrid::ensureItem(int col, int row)
+{
+    QTableWidgetItem *it = item(row - 1, col - 1);
+    if (!it) {
+        it = new QTableWidgetItem();
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        setItem(row - 1, col - 1, it);
+    }
+    return it;
+}
+
+QString TStringGrid::cell(int col, int row) const
+{
+    if (col == 0 && row == 0)
+        return QString();
+    if (row == 0)
+        return horizontalHeaderItem(col - 1)->text();
+    if (col == 0)
+        return verticalHeaderItem(row - 1)->text();
+    const QTableWidgetItem *it = item(row - 1, col - 1);
+    return it ? it->text() : QString();
+}
+
+void TStringGrid::setCell(int col, int row, const QString &text)
+{
+    if (col == 0 && row == 0)
+        return;
+    const QSignalBlocker quiet(this);
+    if (row == 0)
+        horizontalHeaderItem(col - 1)->setText(text);
+    else if (col == 0)
+        verticalHeaderItem(row - 1)->setText(text);
+    else
+        ensureItem(col, row)->setText(text);
+}
+
+int TStringGrid::col() const { return currentColumn() + 1; }
+int TStringGrid::row() const { return currentRow() + 1; }
+
+void TStringGrid::setCurrentCellQuietly(int col, int row)
+{
+    m_quiet = true;
+    setCurrentCell(row - 1, col - 1);
+    m_quiet = false;
+}
+
+void TStringGrid::setColWidth(int col, int width)
+{
+    if (col == 0)
+        verticalHeader()->setFixedWidth(width + kLine);
+    else
+        setColumnWidth(col - 1, width + kLine);
+}
+
+int TStringGrid::colWidth(int col) const
+{
+    if (col == 0)
+        return verticalHeader()->width() - kLine;
+    return columnWidth(col - 1) - kLine;
+}
+
+QRect TStringGrid::cellRect(int col, int row) const
+{
+    const QRect r = visualRect(model()->index(row - 1, col - 1));
+    const QPoint client = viewport()->mapTo(this, r.topLeft()) - QPoint(frameWidth(), frameWidth());
+    return QRect(client, r.size() - QSize(kLine, kLine));
+}
+
+int TStringGrid::topRow() const { return rowAt(0) + 1; }
+
+void TStringGrid::setEditing(bool on)
+{
+    if (m_editing == on)
+        return;
+    m_editing = on;
+    setEditTriggers(on ? (QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked)
+                       : QAbstractItemView::NoEditTriggers);
+}
+
+bool TStringGrid::filterKey(QChar &key)
+{
+    if (!key.isPrint())
+        return true; // control characters always pass
+    if (onKeyPress)
+        onKeyPress(this, key);
+    return !key.isNull();
+}
+
+void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The base commits and closes an open editor first, so the edited cell is
+    // reported (and validated) before the click handler sees the new cell.
+    QTableWidget::currentChanged(current, previous);
+    if (!m_quiet && current.isValid() && onClick)
+        onClick(this);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (onKeyDown)
+        onKeyDown(this, event->key());
+    const QString text = event->text();
+    if (text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QChar ch = text.at(0);
+        if (!filterKey(ch)) {
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+bool TStringGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport() && event->type() == QEvent::MouseMove && onMouseMove) {
+        const QPoint p = viewport()->mapTo(this, static_cast<QMouseEvent *>(event)->position().toPoint()) -
+                         QPoint(frameWidth(), frameWidth());
+        onMouseMove(this, p.x(), p.y());
+    }
+    return QTableWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,74 @@
+#include "grids/gridrules.h"
+
+#include <charconv>
+
+namespace quorvane {
+
+bool gridColumnEditable(int tag, int col)
+{
+    switch (tag) {
+    case 2: return col == 1;
+    case 3: return col == 1 || col == 2;
+    default: return true;
+    }
+}
+
+int gridTextLimit(int tag, int row)
+{
+    if (tag == 1 && (row == 2 || row >= 7))
+        return 2;
+    return 3;
+}
+
+bool gridAcceptsKey(int tag, int col, char32_t ch)
+{
+    if (ch >= U'0' && ch <= U'9')
+        return true;
+    return ch == U'-' && (tag == 2 || (tag == 3 && col == 1));
+}
+
+int parseCellNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || err != std::errc() || end != text.data() + text.size())
+        return -1;
+    return value;
+}
+
+int normaliseGridValue(int tag, int col, int row, int value)
+{
+    const auto clamp = [](int v, int max) { return v < 0 ? 0 : (v > max ? max : v); };
+    switch (tag) {
+    case 1: {
+        const int max = row == 1 ? 999 : row == 2 ? 99 : row <= 6 ? 250 : 50;
+        return clamp(value, max);
+    }
+    case 2:
+        return value < 0 || value > 254 ? kEmptyCode : value;
+    case 3:
+        if (col == 1)
+            return value < 0 || value > 254 ? kEmptyCode : value;
+        return clamp(value, 99);
+    default:
+        return clamp(value, 255);
+    }
+}
+
+std::string cellTextOf(int value)
+{
+    return value == kEmptyCode ? std::string("-") : std::to_string(value);
+}
+
+std::string countAfterCodeChange(int code, std::string_view count)
+{
+    if (code == kEmptyCode)
+        return "0";
+    if (count == "0")
+        return "1";
+    return std::string(count);
+}
+
+} // namespace quorvane

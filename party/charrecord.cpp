@@ -1,0 +1,187 @@
+#include "party/charrecord.h"
+
+#include "gamedata/gamedata.h"
+#include "savefile/bytefields.h"
+
+#include <algorithm>
+
+namespace quorvane {
+namespace {
+
+using namespace charfield;
+
+constexpr int kLevelBits = 6;
+constexpr std::uint32_t kLevelMask = (1u << kLevelBits) - 1; // 0x3F
+constexpr int kLpUnset = 128; // "現在LP" 128 reads as 0 (stored for name indices 8 and 10)
+
+// sGrid1 rows (1-based) of the values with a special rule.
+constexpr int kHpRow = 1;
+constexpr int kLpRow = 2;
+constexpr int kFirstOneByteRow = 3; // rows 3..6: bytes 5..8
+constexpr int kSwordRow = 7;
+constexpr int kFirstPackedRow = 8;  // rows 8..11: the packed levels
+constexpr int kSchool1Row = 12;
+constexpr int kSchool2Row = 13;
+
+// Value bits `first`..`first + count - 1` of a stored byte.
+constexpr int bitsOf(std::uint8_t b, int first, int count)
+{
+    return (b >> first) & ((1 << count) - 1);
+}
+constexpr std::uint8_t withBits(std::uint8_t b, int first, int count, std::uint32_t value)
+{
+    const auto mask = static_cast<std::uint32_t>(((1 << count) - 1) << first);
+    return static_cast<std::uint8_t>((b & ~mask) | ((value << first) & mask));
+}
+
+// Bits 7..6 of byte 13 and the cmbJutu1 entry they show: 00 "蒼龍術",
+// 01 "朱鳥術", 10 "白虎術", 11 "玄武術". Without a school byte 13 holds 11
+// with level 0.
+constexpr std::array<int, 4> kSchool1EntryOfBits{2, 4, 3, 1};
+constexpr int kSchool1NoneBits = 3;
+// Bit 6 of byte 14 shows cmbJutu2 entry 1 "太陽術" (0) or 2 "月術" (1); bit 7
+// is not read. Written as 00 or 11; without a school byte 14 holds 01 with
+// level 0.
+constexpr int kSchool2NoneBits = 1;
+
+constexpr int kNoSchool = -1;
+
+// School bits to store for a cmbJutu1 entry; kNoSchool for "（なし）".
+int school1BitsOf(int entry)
+{
+    for (int bits = 0; bits < 4; ++bits)
+        if (kSchool1EntryOfBits[bits] == entry)
+            return bits;
+    return kNoSchool;
+}
+
+int school2BitsOf(int entry)
+{
+    switch (entry) {
+    case 1: return 0; // "太陽術"
+    case 2: return 3; // "月術"
+    default: return kNoSchool;
+    }
+}
+
+std::uint8_t byteOf(int value) { return static_cast<std::uint8_t>(value); } // value mod 256
+
+// Byte 13 or 14 from its level cell and school: level 0 or no school stores
+// the "none" bits with level 0, and the level is dropped.
+std::uint8_t schoolByte(int level, int schoolBits, int noneBits)
+{
+    if (level == 0 || schoolBits == kNoSchool)
+        return withBits(0, kLevelBits, 2, static_cast<std::uint32_t>(noneBits));
+    const std::uint8_t levelOnly = withBits(0, 0, kLevelBits, static_cast<std::uint32_t>(level));
+    return withBits(levelOnly, kLevelBits, 2, static_cast<std::uint32_t>(schoolBits));
+}
+
+} // namespace
+
+int statusLimit(int row)
+{
+    if (row == kHpRow)
+        return 999;
+    if (row == kLpRow)
+        return 99;
+    if (row >= kFirstOneByteRow && row < kSwordRow)
+        return 250;
+    if (row >= kSwordRow && row <= kStatusRowCount)
+        return 50;
+    return 0;
+}
+
+std::array<int, kStatusRowCount> statusPreset(int tag)
+{
+    std::array<int, kStatusRowCount> values{};
+    for (int row = 1; row <= kStatusRowCount; ++row)
+        values[row - 1] = tag == 1 ? 1 : statusLimit(row);
+    return values;
+}
+
+CharaView decodeCharaRecord(ConstCharaRecordBytes r)
+{
+    CharaView v;
+    v.nameEntry = r[nameIndex.offset];
+    const int look = r[appearance.offset];
+    v.appearanceEntry = std::min(look, kUnknownAppearanceEntry);
+
+    std::array<int, kStatusRowCount + 1> stored{}; // by row, 1-based
+    stored[kHpRow] = static_cast<int>(readField(r, hp.offset, hp.width));
+    stored[kLpRow] = r[currentLp.offset] == kLpUnset ? 0 : r[currentLp.offset];
+    for (int i = 0; i < 4; ++i)
+        stored[kFirstOneByteRow + i] = r[currentWp.offset + i];
+    stored[kSwordRow] = bitsOf(r[swordLevel.offset], 0, kLevelBits);
+    const std::uint32_t packed = readField(r, packedLevels.offset, packedLevels.width);
+    for (int i = 0; i < 4; ++i)
+        stored[kFirstPackedRow + i] = static_cast<int>((packed >> (kLevelBits * i)) & kLevelMask);
+
+    // A school level of 0 shows "（なし）" whatever the school bits say.
+    const std::uint8_t b13 = r[school1.offset];
+    stored[kSchool1Row] = bitsOf(b13, 0, kLevelBits);
+    v.school1Entry = stored[kSchool1Row] == 0 ? kNoSchoolEntry : kSchool1EntryOfBits[bitsOf(b13, kLevelBits, 2)];
+    const std::uint8_t b14 = r[school2.offset];
+    stored[kSchool2Row] = bitsOf(b14, 0, kLevelBits);
+    v.school2Entry = stored[kSchool2Row] == 0 ? kNoSchoolEntry : 1 + bitsOf(b14, 6, 1);
+
+    for (int row = 1; row <= kStatusRowCount; ++row)
+        v.status[row - 1] = std::min(stored[row], statusLimit(row));
+
+    // sGrid2 shows the equipment first, then techniques and spells.
+    for (std::size_t i = 0; i < weapons.width + armour.width; ++i)
+        v.codes[i] = r[weapons.offset + i];
+    for (std::size_t i = 0; i < techniques.width + spells.width; ++i)
+        v.codes[weapons.width + armour.width + i] = r[techniques.offset + i];
+    return v;
+}
+
+void encodeCharaRecord(const CharaView &v, CharaRecordBytes r)
+{
+    auto row = [&v](int n) { return v.status[n - 1]; };
+
+    r[nameIndex.offset] = byteOf(v.nameEntry);
+    // Entry 160 stands for every stored 160..255; it stores 160 only over a
+    // value the list can show.
+    if (v.appearanceEntry != kUnknownAppearanceEntry)
+        r[appearance.offset] = byteOf(v.appearanceEntry);
+    else if (r[appearance.offset] < kUnknownAppearanceEntry)
+        r[appearance.offset] = byteOf(kUnknownAppearanceEntry);
+
+    writeField(r, hp.offset, hp.width, static_cast<std::uint32_t>(row(kHpRow)));
+    const std::uint8_t name = r[nameIndex.offset];
+    r[currentLp.offset] = row(kLpRow) == 0 && (name == 8 || name == 10) ? byteOf(kLpUnset) : byteOf(row(kLpRow));
+    for (int i = 0; i < 4; ++i)
+        r[currentWp.offset + i] = byteOf(row(kFirstOneByteRow + i));
+
+    r[swordLevel.offset] = withBits(r[swordLevel.offset], 0, kLevelBits, static_cast<std::uint32_t>(row(kSwordRow)));
+    std::uint32_t packed = 0;
+    for (int i = 0; i < 4; ++i)
+        packed |= (static_cast<std::uint32_t>(row(kFirstPackedRow + i)) & kLevelMask) << (kLevelBits * i);
+    writeField(r, packedLevels.offset, packedLevels.width, packed);
+
+    r[school1.offset] = schoolByte(row(kSchool1Row), school1BitsOf(v.school1Entry), kSchool1NoneBits);
+    r[school2.offset] = schoolByte(row(kSchool2Row), school2BitsOf(v.school2Entry), kSchool2NoneBits);
+
+    for (std::size_t i = 0; i < weapons.width + armour.width; ++i)
+        r[weapons.offset + i] = byteOf(v.codes[i]);
+    for (std::size_t i = 0; i < techniques.width + spells.width; ++i)
+        r[techniques.offset + i] = byteOf(v.codes[weapons.width + armour.width + i]);
+    // Bytes 15..16 (notShown) are left as they are.
+}
+
+int partyEntryOf(std::uint8_t stored)
+{
+    const int members = stored == 7 ? 1 : stored;
+    return members >= 1 && members <= kPartyMemberCount ? members - 1 : -1;
+}
+
+std::uint8_t encodePartySize(std::uint8_t stored, int entry)
+{
+    if (entry < 0 || entry >= kPartyMemberCount)
+        return stored;
+    if (stored == 7 && entry == 0)
+        return stored;
+    return static_cast<std::uint8_t>(entry + 1);
+}
+
+} // namespace quorvane

@@ -1,0 +1,132 @@
+// Character records: the six 41-byte party member records of a slot, the
+// party size byte, and the values the status tab shows for one record.
+#pragma once
+
+#include "savefile/saveimage.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace quorvane {
+
+inline constexpr std::size_t kCharaRecordSize = 41;
+inline constexpr int kPartyMemberCount = 6;
+
+using CharaRecordBytes = std::span<std::uint8_t, kCharaRecordSize>;
+using ConstCharaRecordBytes = std::span<const std::uint8_t, kCharaRecordSize>;
+
+// One field of a record: offset within the record and width in bytes.
+struct RecordField {
+    std::size_t offset;
+    std::size_t width;
+};
+
+// CharacterRecord layout. All values unsigned; the one two-byte field (HP) is
+// little-endian.
+namespace charfield {
+inline constexpr RecordField nameIndex{0, 1};    // name index 0..255 (cmbChara1 entry)
+inline constexpr RecordField appearance{1, 1};   // appearance 0..255; 160..255 share one entry
+inline constexpr RecordField hp{2, 2};           // "HP"
+inline constexpr RecordField currentLp{4, 1};    // "現在LP"; 128 reads as 0
+inline constexpr RecordField currentWp{5, 1};    // "現在WP"
+inline constexpr RecordField maxWp{6, 1};        // "最大WP"
+inline constexpr RecordField currentJp{7, 1};    // "現在JP"
+inline constexpr RecordField maxJp{8, 1};        // "最大JP"
+inline constexpr RecordField swordLevel{9, 1};   // bits 0..5 "剣LV"; bits 6..7 kept as stored
+inline constexpr RecordField packedLevels{10, 3}; // 24-bit LE: axe 0..5, spear 6..11, bow 12..17, martial 18..23
+inline constexpr RecordField school1{13, 1};     // bits 6..7 first spell school, bits 0..5 its level
+inline constexpr RecordField school2{14, 1};     // bit 6 second spell school, bits 0..5 its level
+inline constexpr RecordField notShown{15, 2};    // never changed by the editor
+inline constexpr RecordField techniques{17, 8};  // technique codes 1..8, 255 = empty
+inline constexpr RecordField spells{25, 8};      // spell codes 1..8, 255 = empty
+inline constexpr RecordField weapons{33, 4};     // weapon item codes 1..4, 255 = empty
+inline constexpr RecordField armour{37, 4};      // armour item codes 1..4, 255 = empty
+
+inline constexpr std::array all{nameIndex, appearance, hp,         currentLp, currentWp, maxWp,
+                                currentJp, maxJp,      swordLevel, packedLevels, school1, school2,
+                                notShown,  techniques, spells,     weapons,   armour};
+} // namespace charfield
+
+// The fields follow one another without gap or overlap and fill the record.
+constexpr bool fieldsTileRecord()
+{
+    std::size_t next = 0;
+    for (const RecordField &f : charfield::all) {
+        if (f.offset != next || f.width == 0)
+            return false;
+        next = f.offset + f.width;
+    }
+    return next == kCharaRecordSize;
+}
+static_assert(fieldsTileRecord());
+
+// Slot offset of member n's record (n = 1..6): 2, 43, 84, 125, 166, 207.
+constexpr std::size_t charaRecordOffset(int member)
+{
+    return 2 + kCharaRecordSize * static_cast<std::size_t>(member - 1);
+}
+// The records end where the protagonist name codes begin (slot offset 248).
+static_assert(charaRecordOffset(kPartyMemberCount) + kCharaRecordSize == 248);
+
+// Record of member 1..6 within a slot.
+inline CharaRecordBytes charaRecordAt(SlotBytes slot, int member)
+{
+    return slot.subspan(charaRecordOffset(member)).first<kCharaRecordSize>();
+}
+inline ConstCharaRecordBytes charaRecordAt(ConstSlotBytes slot, int member)
+{
+    return slot.subspan(charaRecordOffset(member)).first<kCharaRecordSize>();
+}
+
+// sGrid1 rows 1..13 (index = row - 1).
+inline constexpr int kStatusRowCount = 13;
+// sGrid2 rows 1..24: weapons 1..4, armour 1..4, techniques 1..8, spells 1..8.
+inline constexpr int kCodeRowCount = 24;
+inline constexpr int kFirstTechniqueCodeRow = 9; // rows 9..24 show technique names
+
+// cmbJutu1 entries: 0 "（なし）", 1 "玄武術", 2 "蒼龍術", 3 "白虎術", 4 "朱鳥術".
+// cmbJutu2 entries: 0 "（なし）", 1 "太陽術", 2 "月術".
+inline constexpr int kNoSchoolEntry = 0;
+
+// What the status tab shows of one record.
+struct CharaView {
+    int nameEntry = 0;                   // cmbChara1 entry (= name index)
+    int appearanceEntry = 0;             // cmbChara2 entry 0..160
+    std::array<int, kStatusRowCount> status{}; // sGrid1 rows 1..13, shown values
+    int school1Entry = kNoSchoolEntry;   // cmbJutu1 entry 0..4
+    int school2Entry = kNoSchoolEntry;   // cmbJutu2 entry 0..2
+    std::array<int, kCodeRowCount> codes{}; // sGrid2 rows 1..24, 255 = empty ("-")
+
+    bool operator==(const CharaView &) const = default;
+};
+
+// Highest value sGrid1 row 1..13 shows and accepts: HP 999, LP 99, WP and JP
+// 250, levels 50. 0 for a row without a value cell.
+int statusLimit(int row);
+
+// Values of the preset buttons for sGrid1 rows 1..13 (index = row - 1): Tag 1
+// ("最 弱") gives 1 in every row, any other Tag ("最 強") each row's limit.
+std::array<int, kStatusRowCount> statusPreset(int tag);
+
+// readCharaRecord's view of a record. Stored values above a row's limit are
+// shown at the limit.
+CharaView decodeCharaRecord(ConstCharaRecordBytes record);
+
+// writeCharaRecord: stores the view over the old record. Each value is stored
+// modulo 256 (HP modulo 65536) and each level in its 6 bits; bytes 15..16 and
+// bits 6..7 of byte 9 keep their old value, as does an appearance of 160..255
+// while entry 160 is selected.
+void encodeCharaRecord(const CharaView &view, CharaRecordBytes record);
+
+// cmbParty entry (0..5) for the stored party size byte; 7 counts as one
+// member. -1 when the byte is outside 1..7.
+int partyEntryOf(std::uint8_t stored);
+
+// Party size byte to store for the selected cmbParty entry: a stored 7 stays
+// while "1人" is selected; otherwise entry + 1. An entry outside 0..5 (no
+// selection) keeps the stored byte.
+std::uint8_t encodePartySize(std::uint8_t stored, int entry);
+
+} // namespace quorvane

@@ -1,0 +1,45 @@
+// Byte-level access to the save image: little-endian fields, single bits and
+// nibbles. Every rule of the save format goes through these helpers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace quorvane {
+
+// Unsigned little-endian number of n bytes (1..4) at `offset`.
+std::uint32_t readField(std::span<const std::uint8_t> bytes, std::size_t offset, int n);
+
+// Stores `value` mod 256^n as n little-endian bytes (1..4) at `offset`.
+void writeField(std::span<std::uint8_t> bytes, std::size_t offset, int n, std::uint32_t value);
+
+// Bit `bit` (0 = least significant) of byte `offset`.
+inline bool getBit(std::span<const std::uint8_t> bytes, std::size_t offset, int bit)
+{
+    return (bytes[offset] >> bit) & 1u;
+}
+
+// Sets or clears one bit; every other bit of the byte keeps its value.
+inline void setBit(std::span<std::uint8_t> bytes, std::size_t offset, int bit, bool on)
+{
+    const auto mask = static_cast<std::uint8_t>(1u << bit);
+    if (on)
+        bytes[offset] = static_cast<std::uint8_t>(bytes[offset] | mask);
+    else
+        bytes[offset] = static_cast<std::uint8_t>(bytes[offset] & ~mask);
+}
+
+// High (bits 4..7) and low (bits 0..3) nibble of a byte.
+inline int highNibble(std::uint8_t b) { return b >> 4; }
+inline int lowNibble(std::uint8_t b) { return b & 0x0F; }
+inline void setHighNibble(std::uint8_t &b, int v)
+{
+    b = static_cast<std::uint8_t>((b & 0x0F) | ((v & 0x0F) << 4));
+}
+inline void setLowNibble(std::uint8_t &b, int v)
+{
+    b = static_cast<std::uint8_t>((b & 0xF0) | (v & 0x0F));
+}
+
+} // namespace quorvane

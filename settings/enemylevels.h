@@ -1,0 +1,28 @@
+// Enemy levels: one unsigned byte per enemy category, 17 categories.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "savefile/saveimage.h"
+
+namespace quorvane {
+
+namespace enemylevels {
+inline constexpr int categoryCount = 17;
+inline constexpr std::size_t first = 693; // row r (1..17) of sGrid4 is byte 692 + r
+inline constexpr std::size_t last = first + categoryCount - 1;
+} // namespace enemylevels
+static_assert(enemylevels::last == 709);
+
+// The level column of sGrid4, row 1 first.
+struct EnemyLevelsView {
+    std::array<int, enemylevels::categoryCount> levels{};
+};
+
+EnemyLevelsView decodeEnemyLevels(ConstSlotBytes slot);
+
+// Stores the low 8 bits of every level.
+void encodeEnemyLevels(const EnemyLevelsView &view, SlotBytes slot);
+
+} // namespace quorvane

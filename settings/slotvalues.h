@@ -1,0 +1,86 @@
+// Slot-wide values of the party: money, bank deposit, play time, position,
+// greed, and the protagonist's star, favourite weapon and dialogue type; with
+// the normalisation rule of the ten numeric edits.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "savefile/saveimage.h"
+
+namespace quorvane {
+
+// A little-endian unsigned field of the slot.
+struct SlotField {
+    std::size_t offset;
+    int width; // bytes, 1..4
+};
+
+namespace slotvalues {
+// The fields behind numericEdit 0..6, by Tag.
+inline constexpr std::array<SlotField, 7> numericFields{{
+    {273, 2},  // 0: money carried
+    {275, 4},  // 1: bank deposit
+    {258, 1},  // 2: play time, hours (not limited to a game limit)
+    {259, 1},  // 3: play time, minutes (not limited to 59)
+    {1962, 1}, // 4: position X
+    {1963, 1}, // 5: position Y
+    {262, 2},  // 6: position Z
+}};
+// numericEdit 7: greed is the high nibble of this byte; the low nibble belongs
+// to other data and is never changed.
+inline constexpr std::size_t greedByte = 585;
+inline constexpr int greedTag = 7;
+
+// A one-byte code shown by a fixed list whose last entry, `catchAll`, also
+// stands for every stored value at or above its index.
+struct CatchAllField {
+    std::size_t offset;
+    int catchAll;
+};
+inline constexpr CatchAllField star{256, 4};     // cmbSt01, 5 entries
+inline constexpr CatchAllField weapon{257, 8};   // cmbSt02, 9 entries ("なし" last)
+inline constexpr CatchAllField dialogue{577, 8}; // cmbCharaMsg, 9 entries ("？？？" last)
+} // namespace slotvalues
+
+// What numericEdit 0..7 and the three lists show. `edits` are the raw stored
+// values, before the edits' own normalisation (a bank deposit above its limit
+// arrives here unchanged); the list members are entry indices.
+struct SlotValuesView {
+    std::array<std::uint32_t, 8> edits{};
+    int star = 0;
+    int weapon = 0;
+    int dialogue = 0;
+};
+
+SlotValuesView decodeSlotValues(ConstSlotBytes slot);
+
+// Stores the edits (each field keeps the low bits that fit its width; greed
+// keeps the old low nibble of byte 585) and the lists. A list left on its
+// catch-all entry over a stored value at or above that entry keeps the stored
+// value; otherwise the byte becomes the entry index.
+void encodeSlotValues(const SlotValuesView &view, SlotBytes slot);
+
+// Upper limit of numericEdit `tag`: 0 and 6 give 65535, 1 gives 2100000000,
+// 7 gives 15, 8 gives 99, every other Tag 255. There is no lower limit.
+std::uint32_t numericEditLimit(int tag);
+
+// Integer value of an edit's text. A text converts when it is a non-empty run
+// of the digits 0..9; any other text (empty, a sign, a blank, a letter) counts
+// as 0. A run of digits too large for 32 bits counts as 4294967295, which is
+// above every limit, so an over-long number is never mistaken for 0.
+std::uint32_t numericTextValue(std::string_view text);
+
+// The text numericEdit `tag` shows after its change handler has run: the
+// value of `text`, cut to the edit's limit, as decimal text without leading
+// zeros. A bank deposit of ten digits beyond 2147483647 gives 2100000000.
+std::string normaliseNumericText(int tag, std::string_view text);
+
+// The sample line of speech for a dialogue type (UTF-8, static lifetime).
+// Types 0..7 have their own lines; every other value gives the line of type 4.
+std::string_view dialogueSample(unsigned type);
+
+} // namespace quorvane

@@ -1,0 +1,303 @@
+// The window shell and the save-file commands, driven with real events.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "controls/myedit.h"
+#include "controls/stringgrid.h"
+#include "uitestsupport.h"
+
+class FoundationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyWindow()
+    {
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quorvane セーブ変更ツール"));
+        QCOMPARE(w.centralWidget()->size(), QSize(428, 384));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w.pgCtrl->currentIndex(), 0);
+        QCOMPARE(w.sGrid1->cell(0, 1), QStringLiteral(" HP"));
+        QCOMPARE(w.sGrid1->cell(0, 13), QStringLiteral(" 術2LV"));
+        QCOMPARE(w.sGrid1->cell(1, 7), QStringLiteral("0"));
+        QCOMPARE(w.sGrid3->cell(0, 32), QStringLiteral(" 持物32"));
+        QCOMPARE(w.sGrid2->cell(2, 0), QStringLiteral("装備武具・技・術名"));
+        QCOMPARE(w.cmbItem->count(), 256);
+        QCOMPARE(w.cmbTec->count(), 256);
+        QCOMPARE(w.cmbItem->itemText(255), QStringLiteral("（なし）"));
+        QVERIFY(w.menuFileOpen->isEnabled());
+        QVERIFY(w.menuExit->isEnabled());
+        for (QAction *a : {w.menuFileSave, w.menuCancel, w.menuCopy, w.menuPaste})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        for (QAction *a : w.menuSelSaveItems) {
+            QVERIFY(!a->isEnabled());
+            QVERIFY(!a->isChecked());
+        }
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(w.chkEventSet->isEnabled());
+        QVERIFY(w.chkPlace->isChecked() && !w.chkPlace->isEnabled());
+        QVERIFY(w.Img[0]->isVisibleTo(w.grp8));
+        for (int k = 1; k < 8; ++k)
+            QVERIFY(!w.Img[static_cast<std::size_t>(k)]->isVisibleTo(w.grp8));
+        QVERIFY(t.prompter.shown.empty());
+    }
+
+    void controlsCarryTheirNamesAndPlaces()
+    {
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        for (int i = 0; i < 10; ++i) {
+            auto *edit = findNamed<TMyEdit>(&w, QStringLiteral("numericEdit%1").arg(i));
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(w.numericEdit[1]->maxLength(), 10);
+        QCOMPARE(w.numericEdit[8]->parentWidget(), w.grp5);
+        QCOMPARE(w.numericEdit[0]->geometry(), QRect(56, 13, 72, 20));
+        QCOMPARE(findNamed<QWidget>(&w, "sGrid2")->geometry(), QRect(137, 164, 271, 174));
+        QCOMPARE(findNamed<QWidget>(&w, "chkEvent18")->geometry(), QRect(142, 148, 122, 17));
+        QCOMPARE(findNamed<QWidget>(&w, "pgCtrl")->geometry(), QRect(1, 8, 427, 376));
+        QVERIFY(findNamed<QAction>(&w, "menuSelSave3"));
+        QCOMPARE(w.menuCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        const int sb = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w.sGrid2);
+        QCOMPARE(w.sGrid2->colWidth(2), 158 - sb);
+        QCOMPARE(w.sGrid3->colWidth(3), 140 - sb);
+    }
+
+    void numericEditTakesDigitsOnly()
+    {
+        WindowUnderTest t;
+        TMyEdit *edit = t.w->numericEdit[9];
+        t.w->pgCtrl->setCurrentIndex(2);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "1a-. 2");
+        QVERIFY(edit->text().startsWith(QStringLiteral("12")));
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        const QSignalBlocker quiet(edit);
+        edit->setText(QStringLiteral("-5"));
+        QCOMPARE(edit->text(), QStringLiteral("-5")); // program text is shown unchanged
+    }
+
+    void loadFindsOnlySlotTwo()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "only2.srm", makeSaveBytes({2}));
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        TFrmMain &w = *t.w;
+        QCOMPARE(w.openFileName, path);
+        QVERIFY(!w.menuSelSaveItems[0]->isEnabled());
+        QVERIFY(w.menuSelSaveItems[1]->isEnabled() && w.menuSelSaveItems[1]->isChecked());
+        QVERIFY(!w.menuSelSaveItems[2]->isEnabled());
+        QCOMPARE(w.slotBase, std::size_t(2730));
+        QVERIFY(w.menuFileSave->isEnabled() && w.menuCopy->isEnabled() && !w.menuPaste->isEnabled());
+        QVERIFY(w.btnSetStatus1->isEnabled() && w.chkPlace->isEnabled());
+
+        t.prompter.answers.push_back(false);
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(t.prompter.shown.back().caption, QStringLiteral("保存確認"));
+        QCOMPARE(t.prompter.shown.back().text, QStringLiteral("セーブNo.2 のデータを保存します。\nよろしいですか？"));
+    }
+
+    void refusalsShowTheirMessageAndEmptyTheWindow_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("commandLine");
+        QTest::addColumn<QString>("message");
+        const QString sizeMsg = QStringLiteral("このセーブデータは対応していません。(-2)");
+        QTest::newRow("8193") << 8193 << "a.srm" << false << sizeMsg;
+        QTest::newRow("16383") << 16383 << "a.srm" << false << sizeMsg;
+        QTest::newRow("16385") << 16385 << "a.srm" << false << sizeMsg;
+        QTest::newRow("no slot") << 8192 << "blank.srm" << false << QStringLiteral("変更するセーブデータが見つかりませんでした。");
+        QTest::newRow(".sav on command line") << 8192 << "a.sav" << true << QStringLiteral("このセーブデータは対応していません。(-1)");
+    }
+    void refusalsShowTheirMessageAndEmptyTheWindow()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, name);
+        QFETCH(bool, commandLine);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString good = writeFile(dir, "good.srm", makeSaveBytes({1, 2, 3}));
+        const QByteArray bytes = name == "blank.srm" ? makeSaveBytes({}, size) : makeSaveBytes({1}, size);
+        const QString path = writeFile(dir, name, bytes);
+        if (commandLine) {
+            WindowUnderTest t({path});
+            QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+            QCOMPARE(t.prompter.shown[0].caption, QStringLiteral("Error"));
+            QCOMPARE(t.prompter.shown[0].text, message);
+            QVERIFY(t.w->openFileName.isEmpty());
+            return;
+        }
+        WindowUnderTest t;
+        t.openThroughMenu(good);
+        QVERIFY(t.w->menuFileSave->isEnabled());
+        t.openThroughMenu(path);
+        QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(t.prompter.shown[0].kind, QStringLiteral("error"));
+        QCOMPARE(t.prompter.shown[0].text, message);
+        QVERIFY(t.w->openFileName.isEmpty());
+        QVERIFY(!t.w->menuFileSave->isEnabled());
+        for (QAction *a : t.w->menuSelSaveItems)
+            QVERIFY(!a->isEnabled() && !a->isChecked());
+    }
+
+    void commandLineFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "Mixed.Srm", makeSaveBytes({1}, 16384));
+        {
+            // A relative name resolves against the current directory.
+            const QString old = QDir::currentPath();
+            QDir(dir.path()).mkdir("sub");
+            QDir::setCurrent(dir.path());
+            WindowUnderTest t({QStringLiteral("./sub/../Mixed.Srm")});
+            QDir::setCurrent(old);
+            QVERIFY(t.prompter.shown.empty());
+            QCOMPARE(t.w->openFileName, QFileInfo(path).canonicalFilePath());
+            QVERIFY(t.w->menuSelSaveItems[0]->isChecked());
+        }
+        {
+            WindowUnderTest t({dir.filePath("missing.srm")});
+            QVERIFY(t.prompter.shown.empty());
+            QVERIFY(t.w->openFileName.isEmpty());
+        }
+    }
+
+    void unreadableAndShortFiles()
+    {
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        // A name typed into the dialog that does not exist reads as size 0:
+        // it is reported, and the window stays empty.
+        t.openThroughMenu(dir.filePath("typed-name.srm"));
+        QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(t.prompter.shown[0].caption, QStringLiteral("Error"));
+        QVERIFY(t.w->openFileName.isEmpty());
+
+        // A short file after a full one: nothing of the first file remains.
+        const QString full = writeFile(dir, "full.srm", makeSaveBytes({1, 2, 3}));
+        t.openThroughMenu(full);
+        QVERIFY(t.w->saveImage[8000] != 0);
+        const QString shortFile = writeFile(dir, "short.srm", makeSaveBytes({1}).left(3000));
+        t.openThroughMenu(shortFile);
+        QCOMPARE(t.w->openFileName, shortFile);
+        for (std::size_t i = 2998; i < quorvane::kImageSize; ++i)
+            QCOMPARE(int(t.w->saveImage[i]), 0);
+    }
+
+    void readOnlyFileBecomesWritable()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "ro.srm", makeSaveBytes({1}));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        QVERIFY(QFile::permissions(path) & QFileDevice::WriteOwner);
+        QVERIFY(QFile::permissions(path) & QFileDevice::ReadGroup);
+        QVERIFY(!(QFile::permissions(path) & QFileDevice::WriteGroup));
+    }
+
+    void saveWritesOnlyTheSelectedSlot()
+    {
+        QTemporaryDir dir;
+        const QByteArray original = makeSaveBytes({1, 2, 3}, 16384);
+        const QString path = writeFile(dir, "save.srm", original);
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        TFrmMain &w = *t.w;
+        // Changes in memory to all three slots; switch to slot 2 and save it.
+        for (int s = 0; s < 3; ++s)
+            w.saveImage[static_cast<std::size_t>(s) * 2730 + 1000] ^= 0xFF;
+        t.prompter.answers.push_back(false);
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readFile(path), original); // No changes nothing
+
+        w.menuSelSaveItems[1]->trigger();
+        QCOMPARE(w.slotBase, std::size_t(2730));
+        t.prompter.answers.push_back(true);
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        const QByteArray saved = readFile(path);
+        QCOMPARE(saved.size(), original.size());
+        for (int i = 0; i < saved.size(); ++i) {
+            const bool inSlot2 = i >= 2732 && i < 2732 + 2730;
+            if (!inSlot2)
+                QVERIFY2(saved[i] == original[i], qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+        }
+        QCOMPARE(quint8(saved[2732 + 1000]), quint8(original[2732 + 1000] ^ 0xFF));
+        // The stored checksum is the recomputed one.
+        quorvane::SaveImage check = w.saveImage;
+        quorvane::slotChecksum(check, 2730);
+        QCOMPARE(quint8(saved[2732]), check[2730]);
+        QCOMPARE(quint8(saved[2733]), check[2731]);
+
+        // Selecting the slot already selected does nothing.
+        w.menuSelSaveItems[1]->trigger();
+        QVERIFY(w.menuSelSaveItems[1]->isChecked());
+    }
+
+    void saveFailuresAreReported()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "gone.srm", makeSaveBytes({1}));
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        QFile::remove(path);
+        t.prompter.answers.push_back(true);
+        QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
+        QCOMPARE(t.prompter.shown.back().text,
+                 QStringLiteral("保存するファイルが見つかりません。\nファイルが存在するかを確認してください。"));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void secondCopyExitsWithOne()
+    {
+        const QString binary = QStringLiteral(QV_EDITOR_BINARY);
+        QVERIFY2(QFile::exists(binary), qPrintable(binary));
+        QTemporaryDir runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(binary, {});
+        QVERIFY(first.waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(first.state(), QProcess::Running);
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(binary, {});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
+        // After the first copy ended (even by a kill) the next one starts.
+        QProcess third;
+        third.setProcessEnvironment(env);
+        third.start(binary, {});
+        QVERIFY(third.waitForStarted());
+        QTest::qWait(1000);
+        QCOMPARE(third.state(), QProcess::Running);
+        third.kill();
+        third.waitForFinished();
+    }
+};
+
+QTEST_MAIN(FoundationTest)
+#include "foundation_uitest.moc"
