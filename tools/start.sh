@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the editor. Without a file
+# argument it opens a copy of the bundled sample save. Without a display it
+# runs the editor on a virtual display, saves a screenshot of the filled
+# window and prints where it is.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/setup.sh"
+"$root/tools/build.sh"
+editor="$root/build/app/quorvane"
+
+args=("$@")
+if [ ${#args[@]} -eq 0 ]; then
+  copy="$(mktemp -d)/sample.srm"
+  cp "$root/samples/sample.srm" "$copy"
+  echo "Opening a copy of the sample save: $copy"
+  args=("$copy")
+fi
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$editor" "${args[@]}"
+fi
+
+shot="${QV_SCREENSHOT:-$root/build/quorvane-screenshot.png}"
+xvfb-run -a -s "-screen 0 800x600x24" "$root/tools/shot/run-and-shoot.sh" "$shot" "$editor" "${args[@]}"
+echo "No display found: the editor ran on a virtual display. Screenshot: $shot"
