@@ -104,7 +104,7 @@ void TFrmMain::menuFileSaveClick()
     writeSlotSettings();
     applyEventFlags();
     slotChecksum(saveImage, slotBase);
-    const auto result = fileIo().writeAt(openFileName, slotBase + kImageFileOffset, slotAt(saveImage, slotBase));
+    const auto result = fileIo().writeSlot(openFileName, slotBase + kImageFileOffset, slotAt(saveImage, slotBase));
     if (result == TSaveFileIo::WriteResult::CannotOpen)
         prompter().showError(this, kSaveFileMissing);
     else if (result == TSaveFileIo::WriteResult::WriteFailed)

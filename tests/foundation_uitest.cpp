@@ -44,7 +44,8 @@ private slots:
             QVERIFY(!a->isChecked());
         }
         for (QPushButton *b : w.findChildren<QPushButton *>())
-            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+            if (b->window() == &w)
+                QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(w.chkEventSet->isEnabled());
         QVERIFY(w.chkPlace->isChecked() && !w.chkPlace->isEnabled());
         QVERIFY(w.Img[0]->isVisibleTo(w.grp8));

@@ -13,11 +13,12 @@ QByteArray makeSaveBytes(std::initializer_list<int> validSlots, int size)
         const int base = kSlotFileOffset[slot - 1];
         const bool valid = std::find(validSlots.begin(), validSlots.end(), slot) != validSlots.end();
         if (!valid) {
-            for (int k = 0; k < 10; ++k)
+            for (int k = 0; k < 10 && base + k < size; ++k)
                 bytes[base + k] = 0;
             continue;
         }
-        bytes[base + 272] = 3; // party size
+        if (base + 272 < size)
+            bytes[base + 272] = 3; // party size
     }
     return bytes;
 }
@@ -39,8 +40,8 @@ QByteArray readFile(const QString &path)
     return f.readAll();
 }
 
-WindowUnderTest::WindowUnderTest(QStringList arguments)
-    : w(std::make_unique<TFrmMain>(std::move(arguments), &prompter))
+WindowUnderTest::WindowUnderTest(QStringList arguments, TSaveFileIo *fileIo)
+    : w(std::make_unique<TFrmMain>(std::move(arguments), &prompter, fileIo))
 {
     w->FormCreate();
     w->FrmName = new TFrmName(w.get());

@@ -64,7 +64,7 @@ QByteArray readFile(const QString &path);
 
 // A window with a recording prompter, created and started like the real one.
 struct WindowUnderTest {
-    explicit WindowUnderTest(QStringList arguments = {});
+    explicit WindowUnderTest(QStringList arguments = {}, TSaveFileIo *fileIo = nullptr);
     ~WindowUnderTest();
     FakePrompter prompter;
     std::unique_ptr<TFrmMain> w;
