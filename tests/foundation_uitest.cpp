@@ -298,6 +298,38 @@ private slots:
         third.kill();
         third.waitForFinished();
     }
+
+    void copiesStartedTogetherLeaveExactlyOne()
+    {
+        QTemporaryDir runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < 6; ++i) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->setProcessEnvironment(env);
+        }
+        for (auto &p : copies)
+            p->start(QStringLiteral(QV_EDITOR_BINARY), {});
+        for (auto &p : copies)
+            QVERIFY(p->waitForStarted());
+        int refused = 0;
+        for (auto &p : copies)
+            if (p->waitForFinished(5000)) {
+                QCOMPARE(p->exitCode(), 1);
+                ++refused;
+            }
+        int running = 0;
+        for (auto &p : copies)
+            running += p->state() == QProcess::Running;
+        QCOMPARE(running, 1);
+        QCOMPARE(refused, 5);
+        for (auto &p : copies) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
 };
 
 QTEST_MAIN(FoundationTest)

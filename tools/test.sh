@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless.
+# With --sanitize the suite runs once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, in build-sanitize/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-"$root/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+if [ "${1:-}" = "--sanitize" ]; then
+  export BUILD_DIR="$root/build-sanitize" BUILD_TYPE=Debug
+  # Qt and the system libraries are not instrumented; their one-time
+  # allocations would show up as leaks.
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  "$root/tools/build.sh" -DQV_SANITIZE=ON
+else
+  "$root/tools/build.sh"
+fi
+ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j"$(nproc)"
