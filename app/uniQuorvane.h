@@ -88,8 +88,10 @@ public:
     // --- slot-wide settings -------------------------------------------
     void readSlotSettings();
     void writeSlotSettings();
-    void readSlotValues();  // steps 2 and 4: the eight edits, star, weapon, dialogue type
+    void readSlotValues();  // step 2: the eight value edits
     void writeSlotValues();
+    void readSlotChoices(); // step 4: star, weapon, dialogue type
+    void writeSlotChoices();
     void edtStChange(QObject *sender);
     void edtStDblClick(QObject *sender);
     void cmbCharaMsgClick();
@@ -220,6 +222,16 @@ public:
     std::array<QLabel *, 8> Img{}; // Img00..07
 
     class TFrmName *FrmName = nullptr; // the name-change dialog, set at start-up
+
+protected:
+    // --- desktop integration --------------------------------------------
+    // Dropping one .srm file on the window opens it like the open command;
+    // any other drop is refused without a message.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // Gives every control an accessible name from its caption or label.
+    void setAccessibleNames();
 
 private:
     void buildDesignedWindow();

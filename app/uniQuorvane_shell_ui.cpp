@@ -76,11 +76,15 @@ void hookGrid(TFrmMain *w, TStringGrid *g, bool withPicker)
 
 void focusPageControl(TFrmMain &w)
 {
+    // The tab control passes its focus on to its tab bar.
+    QWidget *before = w.focusWidget();
     w.pgCtrl->setFocus(Qt::OtherFocusReason);
-    // A widget that is not shown cannot take the focus; take it away from
-    // whatever holds it all the same, so an open editor commits.
-    if (QWidget *f = QApplication::focusWidget(); f && f != w.pgCtrl && w.isAncestorOf(f))
-        f->clearFocus();
+    QWidget *now = w.focusWidget();
+    const bool onPages = now && (now == w.pgCtrl || now == w.pgCtrl->focusProxy());
+    // A control that cannot take the focus now (the window hidden) still
+    // gives it up, so that an open editor commits.
+    if (!onPages && before)
+        before->clearFocus();
 }
 
 void TFrmMain::connectHandlers()

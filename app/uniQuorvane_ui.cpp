@@ -117,6 +117,8 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     setFixedSize(sizeHint());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    setAcceptDrops(true);
+    setAccessibleNames();
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -354,6 +356,7 @@ void TFrmMain::buildTab3()
         lblSt16->setFont(small);
         lblSt16->adjustSize();
     }
+    Q_INIT_RESOURCE(portraits); // gamedata/portraits.qrc lives in a static library
     struct Portrait { int left, top, width, height; };
     const Portrait portraits[8] = {{8, 26, 22, 29}, {8, 25, 22, 30}, {8, 26, 21, 29}, {10, 26, 19, 29},
                                    {10, 28, 17, 27}, {8, 27, 21, 28}, {9, 25, 18, 30}, {8, 28, 22, 27}};
@@ -405,8 +408,13 @@ void TFrmMain::createNumericEdits()
 
 void TFrmMain::clipPickers()
 {
-    // Cut two pixels of each picker's own frame at the left, top and bottom;
-    // the right edge lies at 145 whatever width the picker has.
+    // Cut two pixels of each picker's own frame at the left, top and bottom,
+    // and its last pixel column over the widest name cell (sGrid2's column 2,
+    // 158 - w wide for a scroll bar w wide): the right edge lies at 145 for
+    // w = 16 or wider, further right where the style's scroll bar is
+    // narrower, whatever width the picker has.
+    const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sGrid2);
+    const int right = qMax(145, 158 - w + 3);
     for (QComboBox *picker : {cmbItem, cmbTec})
-        picker->setMask(QRegion(QRect(QPoint(2, 2), QPoint(145 - 1, picker->height() - 2 - 1))));
+        picker->setMask(QRegion(QRect(QPoint(2, 2), QPoint(right - 1, picker->height() - 2 - 1))));
 }

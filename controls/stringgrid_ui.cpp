@@ -230,9 +230,10 @@ int TStringGrid::colWidth(int col) const
 
 QRect TStringGrid::cellRect(int col, int row) const
 {
+    // visualRect already leaves out the grid line.
     const QRect r = visualRect(model()->index(row - 1, col - 1));
     const QPoint client = viewport()->mapTo(this, r.topLeft()) - QPoint(frameWidth(), frameWidth());
-    return QRect(client, r.size() - QSize(kLine, kLine));
+    return QRect(client, r.size());
 }
 
 int TStringGrid::topRow() const { return rowAt(0) + 1; }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "gamedata/gamedata.h"
+
 namespace quorvane {
 
 bool gridColumnEditable(int tag, int col)
@@ -69,6 +71,53 @@ std::string countAfterCodeChange(int code, std::string_view count)
     if (count == "0")
         return "1";
     return std::string(count);
+}
+
+CellAlign gridCellAlignment(int tag, int col, int row)
+{
+    if (row == 0)
+        return CellAlign::Centre;
+    if (col == 0 || col == gridNameColumn(tag))
+        return CellAlign::Left;
+    return CellAlign::Right;
+}
+
+bool gridShowsIBeam(int tag, int x, int y, int defaultColWidth, int defaultRowHeight)
+{
+    if (x <= defaultColWidth || y <= defaultRowHeight)
+        return false;
+    switch (tag) {
+    case 2: return x <= 105;
+    case 3: return x <= 122;
+    default: return true;
+    }
+}
+
+int gridNameColumn(int tag)
+{
+    switch (tag) {
+    case 2: return 2;
+    case 3: return 3;
+    default: return 0;
+    }
+}
+
+bool gridRowNamesTechnique(int tag, int row) { return tag == 2 && row >= 9; }
+
+std::string_view gridNameOf(int tag, int row, int code)
+{
+    return gridRowNamesTechnique(tag, row) ? techniqueName(code, true) : itemName(code);
+}
+
+int pickerEntryOf(std::string_view codeText)
+{
+    const int code = parseCellNumber(codeText);
+    return code < 0 || code > 255 ? 255 : code;
+}
+
+std::string codeTextOfEntry(int entry)
+{
+    return cellTextOf(entry < 0 || entry > 254 ? kEmptyCode : entry);
 }
 
 } // namespace quorvane

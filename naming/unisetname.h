@@ -1,12 +1,87 @@
-// TFrmName: the modal name-change dialog (pending).
+// TFrmName: the modal name-change dialog. The protagonist's name is edited as
+// text (editSetName) or as eight character codes (editNmCode1..8); the dialog
+// keeps the two views in step and, on OK or Return, hands both back to the
+// main window (editCharaName, charaNameCodes). Cancel, Esc and the close box
+// hand back nothing.
 #pragma once
 
 #include <QDialog>
+#include <QLineEdit>
+#include <array>
+#include <string>
+#include <string_view>
 
+class QLabel;
+class QPushButton;
 class TFrmMain;
+class TMyEdit;
+
+// Shift-JIS (code page 932) bytes of `text`, encoded one character at a time:
+// a character that Shift-JIS cannot encode becomes "△" (81 A2), so it keeps
+// its own two-byte step and has no name code.
+std::string toShiftJis(const QString &text);
+QString fromShiftJis(std::string_view sjis);
+// Length of toShiftJis(text) in bytes.
+int shiftJisLength(const QString &text);
+
+// The name field: an edit holding at most `kMaxNameBytes` bytes of Shift-JIS
+// text. A change by typing, pasting or dropping that would pass the limit
+// keeps only as much of the inserted text as fits.
+class TNameEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kMaxNameBytes = 16;
+    explicit TNameEdit(QWidget *parent = nullptr);
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
 
 class TFrmName : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmName(TFrmMain *frmMain);
+
+    // Runs on every showing: the codes of charaNameCodes, the text of
+    // editCharaName, the focus on the name field with its text selected.
+    void FormShow();
+    // Name text to the eight code fields, through the full-width mapping.
+    void nameToCodes();
+    // Code fields to name text, trailing blanks dropped.
+    void codesToName();
+    // Hands name text and codes to the main window and closes the dialog.
+    void commitName();
+
+    void editSetNameKeyDown(int key);
+    void editSetNameKeyPress(QChar &key);
+    void editSetNameExit();
+    void editNmCodeChange(QObject *sender);
+    void editNmCodeKeyDown(QObject *sender, int key);
+    void editNmCodeKeyPress(QObject *sender, QChar &key);
+    void editNmCodeExit(QObject *sender);
+    void editNmCodeDblClick(QObject *sender);
+    void btnNameOkClick();
+    void btnNameNoClick();
+
+    QLabel *lblNm1 = nullptr;
+    QLabel *lblNm2 = nullptr;
+    QLabel *lblNm3 = nullptr;
+    TNameEdit *editSetName = nullptr;
+    QPushButton *btnNameOk = nullptr;
+    QPushButton *btnNameNo = nullptr;
+    std::array<TMyEdit *, 8> editNmCode{}; // editNmCode1..8, left to right
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createCodeFields();
+    int codeFieldNumber(std::size_t index) const;
+
+    TFrmMain *m_frmMain;
 };

@@ -1,5 +1,357 @@
 #include "naming/unisetname.h"
 
-#include "app/uniQuorvane.h"
+#include <algorithm>
 
-TFrmName::TFrmName(TFrmMain *frmMain) : QDialog(frmMain) {}
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QValidator>
+
+#include "app/uniQuorvane.h"
+#include "controls/myedit.h"
+#include "naming/namecodes.h"
+#include "naming/nametables.h"
+
+using namespace quorvane;
+
+namespace {
+
+constexpr const char *kShiftJis = "windows-31j";
+
+// Shift-JIS bytes of one character (one code point), or "△" when it has none.
+QByteArray encodeCharacter(QStringView character)
+{
+    QStringEncoder encoder(kShiftJis);
+    QByteArray bytes = encoder.encode(character);
+    if (encoder.hasError() || bytes.isEmpty())
+        return QByteArray(reinterpret_cast<const char *>(kNoGlyph.data()), static_cast<qsizetype>(kNoGlyph.size()));
+    return bytes;
+}
+
+// Length of the code point starting at `i` (2 for a surrogate pair).
+qsizetype characterLength(QStringView text, qsizetype i)
+{
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// Keeps the name field within TNameEdit::kMaxNameBytes bytes. The text before
+// the change is remembered; of a change that would pass the limit, the part
+// that is the same as before stays and the inserted part is cut, whole
+// characters at a time, to what still fits.
+class ShiftJisByteLimit : public QValidator {
+public:
+    ShiftJisByteLimit(QLineEdit *edit, int limit) : QValidator(edit), m_limit(limit), m_accepted(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_accepted = text; });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (shiftJisLength(input) <= m_limit)
+            return Acceptable;
+        const QString &old = m_accepted;
+        qsizetype prefix = 0;
+        const qsizetype common = std::min(old.size(), input.size());
+        while (prefix < common && old[prefix] == input[prefix])
+            ++prefix;
+        if (prefix > 0 && input[prefix - 1].isHighSurrogate())
+            --prefix;
+        qsizetype suffix = 0;
+        while (suffix < common - prefix && old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+            ++suffix;
+        if (suffix > 0 && input[input.size() - suffix].isLowSurrogate())
+            --suffix;
+        const QString head = input.left(prefix);
+        const QString tail = input.right(suffix);
+        const QStringView inserted = QStringView(input).mid(prefix, input.size() - prefix - suffix);
+        int budget = m_limit - shiftJisLength(head) - shiftJisLength(tail);
+        QString kept;
+        for (qsizetype i = 0; i < inserted.size();) {
+            const qsizetype n = characterLength(inserted, i);
+            const int bytes = static_cast<int>(encodeCharacter(inserted.mid(i, n)).size());
+            if (bytes > budget)
+                break;
+            budget -= bytes;
+            kept += inserted.mid(i, n);
+            i += n;
+        }
+        QString result = head + kept + tail;
+        // Only when the kept parts alone pass the limit, which no text that
+        // came through here can do: cut from the end.
+        while (shiftJisLength(result) > m_limit)
+            result.chop(result.size() >= 2 && result.back().isLowSurrogate() ? 2 : 1);
+        input = result;
+        pos = static_cast<int>(std::min(head.size() + kept.size(), result.size()));
+        return Acceptable;
+    }
+
+private:
+    int m_limit;
+    QString m_accepted;
+};
+
+bool isReturnKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QLabel *label(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    // Never narrower than the designed box; wider where the font needs it.
+    const QSize hint = l->sizeHint();
+    l->setGeometry(left, top, std::max(width, hint.width()), std::max(height, hint.height()));
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, int left, int top, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(left, top, 90, 21);
+    return b;
+}
+
+} // namespace
+
+std::string toShiftJis(const QString &text)
+{
+    std::string out;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = characterLength(text, i);
+        const QByteArray bytes = encodeCharacter(QStringView(text).mid(i, n));
+        out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        i += n;
+    }
+    return out;
+}
+
+QString fromShiftJis(std::string_view sjis)
+{
+    QStringDecoder decoder(kShiftJis);
+    return decoder.decode(QByteArrayView(sjis.data(), static_cast<qsizetype>(sjis.size())));
+}
+
+int shiftJisLength(const QString &text) { return static_cast<int>(toShiftJis(text).size()); }
+
+TNameEdit::TNameEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(kMaxNameBytes); // never more characters than bytes
+    setValidator(new ShiftJisByteLimit(this, kMaxNameBytes));
+}
+
+void TNameEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+TFrmName::TFrmName(TFrmMain *frmMain) : QDialog(frmMain), m_frmMain(frmMain)
+{
+    setObjectName(QStringLiteral("FrmName"));
+    setWindowTitle(QStringLiteral("名前変更"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(frmMain->font()); // a dialog window does not inherit its parent's font
+    {
+        QPalette pal = palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(group, QPalette::Window, pal.color(group, QPalette::Button));
+        setPalette(pal);
+    }
+    setFixedSize(314, 129);
+
+    lblNm1 = label(this, "lblNm1", 14, 16, 230, 12, QStringLiteral("変更する名前またはCodeを入力してください。"));
+    lblNm2 = label(this, "lblNm2", 14, 40, 30, 12, QStringLiteral("名前 :"));
+    lblNm3 = label(this, "lblNm3", 14, 64, 32, 12, QStringLiteral("Code :"));
+    editSetName = new TNameEdit(this);
+    editSetName->setObjectName(QStringLiteral("editSetName"));
+    editSetName->setGeometry(52, 36, 123, 20);
+    editSetName->setAttribute(Qt::WA_InputMethodEnabled, true);
+    btnNameOk = button(this, "btnNameOk", 64, 93, QStringLiteral("OK"));
+    btnNameNo = button(this, "btnNameNo", 161, 93, QStringLiteral("キャンセル"));
+
+    connect(editSetName, &TNameEdit::doubleClicked, this, [this] { editNmCodeDblClick(editSetName); });
+    editSetName->installEventFilter(this);
+    connect(btnNameOk, &QPushButton::clicked, this, [this] { btnNameOkClick(); });
+    connect(btnNameNo, &QPushButton::clicked, this, [this] { btnNameNoClick(); });
+
+    createCodeFields();
+}
+
+void TFrmName::createCodeFields()
+{
+    for (std::size_t i = 0; i < editNmCode.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        auto *field = new TMyEdit(this);
+        field->setObjectName(QStringLiteral("editNmCode%1").arg(k));
+        field->setText(QStringLiteral("0"));
+        field->setMaxLength(3);
+        field->setGeometry(52 + 31 * (k - 1), 59, 30, 20);
+        setTag(field, k);
+        connect(field, &QLineEdit::textChanged, this, [this, field] { editNmCodeChange(field); });
+        connect(field, &TMyEdit::doubleClicked, this, [this, field] { editNmCodeDblClick(field); });
+        field->installEventFilter(this);
+        editNmCode[i] = field;
+    }
+    // editSetName, editNmCode1..8, btnNameOk, btnNameNo.
+    QWidget *previous = editSetName;
+    for (TMyEdit *field : editNmCode) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
+    QWidget::setTabOrder(previous, btnNameOk);
+    QWidget::setTabOrder(btnNameOk, btnNameNo);
+}
+
+int TFrmName::codeFieldNumber(std::size_t index) const
+{
+    return codeFieldValue(editNmCode[index]->text().toStdString());
+}
+
+void TFrmName::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFrmName::FormShow()
+{
+    for (std::size_t i = 0; i < editNmCode.size(); ++i)
+        editNmCode[i]->setText(QString::number(m_frmMain->charaNameCodes[i]));
+    editSetName->setText(m_frmMain->editCharaName->text());
+    editSetName->setFocus(Qt::OtherFocusReason);
+    editSetName->selectAll();
+}
+
+void TFrmName::nameToCodes()
+{
+    const NameCodeFields codes = codesFromName(toShiftJis(editSetName->text()));
+    for (std::size_t i = 0; i < editNmCode.size(); ++i)
+        editNmCode[i]->setText(QString::number(codes[i]));
+}
+
+void TFrmName::codesToName()
+{
+    NameCodeFields codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = codeFieldNumber(i);
+    editSetName->setText(fromShiftJis(nameFromCodes(codes)));
+}
+
+void TFrmName::commitName()
+{
+    m_frmMain->editCharaName->setText(editSetName->text());
+    for (std::size_t i = 0; i < editNmCode.size(); ++i)
+        m_frmMain->charaNameCodes[i] = static_cast<std::uint8_t>(codeFieldNumber(i) & 0xFF);
+    accept();
+}
+
+void TFrmName::editSetNameKeyDown(int key)
+{
+    if (!isReturnKey(key))
+        return;
+    nameToCodes();
+    codesToName();
+    commitName();
+}
+
+void TFrmName::editSetNameKeyPress(QChar &key)
+{
+    if (key == QChar(u'\r'))
+        key = QChar();
+}
+
+void TFrmName::editSetNameExit()
+{
+    nameToCodes();
+    codesToName();
+}
+
+void TFrmName::editNmCodeChange(QObject *sender)
+{
+    auto *field = qobject_cast<QLineEdit *>(sender);
+    if (!field)
+        return;
+    const int n = codeFieldValue(field->text().toStdString());
+    const QString normal = QString::number(n);
+    if (field->text() != normal)
+        field->setText(normal); // runs this handler once more, which finds it normal
+    if (n == 0)
+        field->selectAll(); // the next digit replaces the 0
+}
+
+void TFrmName::editNmCodeKeyDown(QObject *, int key)
+{
+    if (!isReturnKey(key))
+        return;
+    codesToName();
+    commitName();
+}
+
+void TFrmName::editNmCodeKeyPress(QObject *, QChar &key)
+{
+    if (key == QChar(u'\r'))
+        key = QChar();
+}
+
+void TFrmName::editNmCodeExit(QObject *) { codesToName(); }
+
+void TFrmName::editNmCodeDblClick(QObject *sender)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(sender))
+        edit->selectAll();
+}
+
+void TFrmName::btnNameOkClick() { commitName(); }
+
+void TFrmName::btnNameNoClick() { reject(); }
+
+void TFrmName::keyPressEvent(QKeyEvent *event)
+{
+    // Esc clicks the cancel button.
+    if (event->matches(QKeySequence::Cancel)) {
+        btnNameNo->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TFrmName::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool isName = watched == editSetName;
+    const bool isCode = std::find(editNmCode.begin(), editNmCode.end(), watched) != editNmCode.end();
+    if (!isName && !isCode)
+        return QDialog::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (!isReturnKey(key))
+            return false;
+        // Key down first, then the typed character, which is dropped: the
+        // dialog's default button never sees the Return.
+        QChar typed(u'\r');
+        if (isName) {
+            editSetNameKeyDown(key);
+            editSetNameKeyPress(typed);
+        } else {
+            editNmCodeKeyDown(watched, key);
+            editNmCodeKeyPress(watched, typed);
+        }
+        return typed.isNull();
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the field for another control of the dialog; a context menu
+        // or another window taking the focus is not an exit.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        if (isName)
+            editSetNameExit();
+        else
+            editNmCodeExit(watched);
+    }
+    return false;
+}

@@ -1,23 +1,28 @@
-// TFrmMain: slot-wide settings (pending).
+// TFrmMain: moving every slot-wide value between the selected slot of
+// saveImage and the window, in a fixed step order. Neither routine touches
+// the checksum or the file.
 #include "app/uniQuorvane.h"
 
-void TFrmMain::readSlotSettings() { readPartySize(); readSlotValues(); loadCharaName(); readInventory(); readEnemyLevels(); readEventBoxes(); syncPlaceFlags(1); }
-void TFrmMain::writeSlotSettings() { writePartySize(); writeSlotValues(); storeCharaName(); writeInventory(); writeEnemyLevels(); writeEventBoxes(); syncPlaceFlags(2); }
-void TFrmMain::readSlotValues() {}
-void TFrmMain::writeSlotValues() {}
-void TFrmMain::edtStChange(QObject *) {}
-void TFrmMain::edtStDblClick(QObject *) {}
-void TFrmMain::cmbCharaMsgClick() {}
-void TFrmMain::showDialogueType(int) {}
-void TFrmMain::readInventory() {}
-void TFrmMain::writeInventory() {}
-void TFrmMain::btnSetItemClick() {}
-void TFrmMain::readEnemyLevels() {}
-void TFrmMain::writeEnemyLevels() {}
-void TFrmMain::btnSetLevelClick() {}
-void TFrmMain::syncPlaceFlags(int) {}
-void TFrmMain::btnSelPlaceClick(QObject *) {}
-void TFrmMain::readEventBoxes() {}
-void TFrmMain::writeEventBoxes() {}
-void TFrmMain::chkEventSetClick() {}
-void TFrmMain::applyEventFlags() {}
+void TFrmMain::readSlotSettings()
+{
+    readPartySize();   // 1. party count and member buttons
+    readSlotValues();  // 2. money, bank, time, position, greed
+    loadCharaName();   // 3. protagonist name
+    readSlotChoices(); // 4. star, weapon, dialogue type with sample and portrait
+    readInventory();   // 5. sGrid3
+    readEnemyLevels(); // 6. sGrid4
+    readEventBoxes();  // 7. event boxes from eventState
+    syncPlaceFlags(1); // 8. clstPlace from the place bits
+}
+
+void TFrmMain::writeSlotSettings()
+{
+    writePartySize();
+    writeSlotValues();
+    storeCharaName();
+    writeSlotChoices();
+    writeInventory();
+    writeEnemyLevels();
+    writeEventBoxes();
+    syncPlaceFlags(2);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gamedata/gamedata.h"
 #include "grids/gridrules.h"
 
 using namespace quorvane;
@@ -46,4 +47,54 @@ TEST(GridRules, InventoryCountFollowsTheCode)
     EXPECT_EQ(countAfterCodeChange(12, "0"), "1");
     EXPECT_EQ(countAfterCodeChange(12, "5"), "5");
     EXPECT_EQ(countAfterCodeChange(kEmptyCode, "5"), "0");
+}
+
+TEST(GridRules, AlignmentFollowsTheColumnKind)
+{
+    using enum CellAlign;
+    struct Case { int tag; CellAlign cols[4]; } cases[] = {
+        {1, {Left, Right}}, {2, {Left, Right, Left}}, {3, {Left, Right, Right, Left}}, {4, {Left, Right}},
+    };
+    for (const auto &c : cases) {
+        const int colCount = c.tag == 3 ? 4 : c.tag == 2 ? 3 : 2;
+        for (int col = 0; col < colCount; ++col) {
+            EXPECT_EQ(gridCellAlignment(c.tag, col, 5), c.cols[col]) << "grid " << c.tag << " col " << col;
+            if (col > 0) {
+                EXPECT_EQ(gridCellAlignment(c.tag, col, 0), Centre) << "header of grid " << c.tag << " col " << col;
+            }
+        }
+    }
+}
+
+TEST(GridRules, CursorIsTheIBeamOverEditableColumnsOnly)
+{
+    struct Case { int tag, x, y, defaultColWidth; bool iBeam; } cases[] = {
+        {1, 66, 17, 65, true},   {1, 65, 40, 65, false},  {1, 90, 16, 65, false}, {4, 200, 200, 55, true},
+        {4, 55, 30, 55, false},  {2, 105, 17, 65, true},  {2, 106, 17, 65, false}, {2, 60, 30, 65, false},
+        {3, 122, 17, 50, true},  {3, 123, 17, 50, false}, {3, 51, 17, 50, true},  {3, 50, 17, 50, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gridShowsIBeam(c.tag, c.x, c.y, c.defaultColWidth, 16), c.iBeam)
+            << "grid " << c.tag << " at " << c.x << "," << c.y;
+}
+
+TEST(GridRules, NamesAndPickerEntriesOfCodes)
+{
+    EXPECT_EQ(gridNameOf(2, 8, 12), itemName(12));
+    EXPECT_EQ(gridNameOf(2, 9, 12), techniqueName(12, true));
+    EXPECT_EQ(gridNameOf(2, 24, 230), techniqueName(230, true));
+    EXPECT_NE(gridNameOf(2, 24, 230), techniqueName(230, false));
+    EXPECT_EQ(gridNameOf(3, 20, 230), itemName(230));
+    for (int tag : {2, 3})
+        EXPECT_EQ(gridNameOf(tag, 12, kEmptyCode), "（なし）");
+
+    struct Entry { const char *cell; int entry; } entries[] = {
+        {"0", 0}, {"12", 12}, {"254", 254}, {"255", 255}, {"-", 255}, {"", 255}, {"300", 255}, {"-5", 255},
+    };
+    for (const auto &e : entries)
+        EXPECT_EQ(pickerEntryOf(e.cell), e.entry) << "'" << e.cell << "'";
+    EXPECT_EQ(codeTextOfEntry(0), "0");
+    EXPECT_EQ(codeTextOfEntry(140), "140");
+    EXPECT_EQ(codeTextOfEntry(255), "-");
+    EXPECT_EQ(codeTextOfEntry(-1), "-");
 }

@@ -1,0 +1,505 @@
+// Cell editing of the four value grids and the code pickers over the name
+// cells, driven with real key and mouse events on a loaded slot.
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "controls/stringgrid.h"
+#include "gamedata/gamedata.h"
+#include "uitestsupport.h"
+
+namespace {
+
+QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString itemText(int code) { return u8(quorvane::itemName(code)); }
+QString techniqueText(int code) { return u8(quorvane::techniqueName(code, true)); }
+const QString kNone = QStringLiteral("（なし）");
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+void press(Qt::Key key) { QTest::keyClick(focused(), key); }
+
+// Types each character into whatever has the focus, as the keyboard would:
+// the first one reaches the grid and opens its editor, the rest the editor.
+// "\b" clears the text with Backspace.
+void typeText(const QString &text)
+{
+    for (QChar ch : text) {
+        if (ch == u'\b') {
+            if (!qobject_cast<QLineEdit *>(focused()))
+                press(Qt::Key_F2); // Backspace on the grid itself opens no editor
+            press(Qt::Key_Backspace);
+            continue;
+        }
+        const auto code = ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, focused(), code, QString(ch), Qt::NoModifier);
+    }
+}
+
+// The grid's open in-place editor (a closed one is hidden until deleted).
+QLineEdit *openEditor(TStringGrid *grid)
+{
+    for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+QPoint cellCentre(TStringGrid *grid, int col, int row)
+{
+    return grid->visualItemRect(grid->item(row - 1, col - 1)).center();
+}
+
+void clickCell(TStringGrid *grid, int col, int row)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, col, row));
+}
+
+// A window holding a loaded slot, active so that the focus follows clicks
+// and keys.
+struct Loaded {
+    Loaded()
+    {
+        t.openThroughMenu(writeFile(dir, "grids.srm", makeSaveBytes({1})));
+        QApplication::setActiveWindow(&w);
+        active = QTest::qWaitForWindowActive(&w);
+    }
+    bool ready() const { return active && !w.openFileName.isEmpty(); }
+
+    int pageOf(TStringGrid *grid) const { return grid == w.sGrid3 ? 1 : grid == w.sGrid4 ? 2 : 0; }
+
+    // Makes (col, row) the current cell with an arrow key from its neighbour,
+    // so the grid runs its click handler as for any move.
+    void moveTo(TStringGrid *grid, int col, int row)
+    {
+        w.pgCtrl->setCurrentIndex(pageOf(grid));
+        grid->setFocus(Qt::OtherFocusReason);
+        const bool fromAbove = row > 1;
+        grid->setCurrentCellQuietly(col, fromAbove ? row - 1 : row + 1);
+        press(fromAbove ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    // Types into (col, row) and ends the edit with Enter.
+    void enterText(TStringGrid *grid, int col, int row, const QString &text)
+    {
+        moveTo(grid, col, row);
+        typeText(text);
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits on Enter once the key is handled
+    }
+
+    // Clicks the name cell of a row, which opens its picker.
+    void openPicker(TStringGrid *grid, int row)
+    {
+        w.pgCtrl->setCurrentIndex(pageOf(grid));
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->setCurrentCellQuietly(1, row);
+        clickCell(grid, grid == w.sGrid2 ? 2 : 3, row);
+    }
+
+    QTemporaryDir dir;
+    WindowUnderTest t;
+    TFrmMain &w = *t.w;
+    bool active = false;
+};
+
+} // namespace
+
+class GridsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anEditIsValidatedWhenItEnds_data()
+    {
+        QTest::addColumn<QString>("end");
+        for (const char *end : {"Enter", "Down", "click another cell", "focus to another grid", "focus to pgCtrl"})
+            QTest::newRow(end) << QString::fromLatin1(end);
+    }
+    void anEditIsValidatedWhenItEnds()
+    {
+        QFETCH(QString, end);
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = f.w.sGrid1;
+        g->setCell(1, 7, QStringLiteral("0"));
+        f.moveTo(g, 1, 7);
+        typeText(QStringLiteral("75"));
+        QLineEdit *editor = openEditor(g);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("75"));
+        QCOMPARE(g->cell(1, 7), QStringLiteral("0")); // nothing validated while typing
+
+        if (end == "Enter")
+            press(Qt::Key_Return);
+        else if (end == "Down")
+            press(Qt::Key_Down);
+        else if (end == "click another cell")
+            clickCell(g, 1, 2);
+        else if (end == "focus to another grid")
+            clickCell(f.w.sGrid2, 1, 1);
+        else
+            focusPageControl(f.w);
+        QTRY_COMPARE(g->cell(1, 7), QStringLiteral("50"));
+        QTRY_VERIFY(!openEditor(g));
+    }
+
+    void valueCellsAreNormalised()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        struct Case { TStringGrid *grid; int col, row; const char *typed, *shown; } cases[] = {
+            {f.w.sGrid1, 1, 3, "007", "7"},     {f.w.sGrid1, 1, 5, "\b", "0"},    {f.w.sGrid1, 1, 2, "123", "12"},
+            {f.w.sGrid1, 1, 1, "1234", "123"},  {f.w.sGrid1, 1, 13, "a1 -2.", "12"}, {f.w.sGrid1, 1, 4, "x-", "9"},
+            {f.w.sGrid3, 2, 4, "150", "99"},    {f.w.sGrid3, 2, 4, "-7x", "7"},   {f.w.sGrid3, 2, 6, "\b", "0"},
+            {f.w.sGrid4, 1, 3, "300", "255"},   {f.w.sGrid4, 1, 17, "-5１ ", "5"}, {f.w.sGrid4, 1, 2, "0", "0"},
+        };
+        for (const Case &c : cases) {
+            c.grid->setCell(c.col, c.row, QStringLiteral("9"));
+            f.enterText(c.grid, c.col, c.row, QString::fromUtf8(c.typed));
+            QVERIFY(!openEditor(c.grid));
+            QVERIFY2(c.grid->cell(c.col, c.row) == QString::fromUtf8(c.shown),
+                     qPrintable(QStringLiteral("%1 (%2,%3) typed '%4' shows '%5'")
+                                    .arg(c.grid->objectName()).arg(c.col).arg(c.row)
+                                    .arg(QString::fromUtf8(c.typed), c.grid->cell(c.col, c.row))));
+        }
+    }
+
+    void codeCellsNameTheirRow()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g2 = f.w.sGrid2;
+        struct Case { int row; const char *typed, *code; QString name; } cases[] = {
+            {3, "255", "-", kNone},         {3, "300", "-", kNone},          {3, "-", "-", kNone},
+            {3, "12", "12", itemText(12)},  {12, "12", "12", techniqueText(12)},
+            {12, "230", "230", techniqueText(230)}, {5, "1a2", "12", itemText(12)}, {20, "\b", "-", kNone},
+            {7, "1-", "-", kNone},
+        };
+        for (const Case &c : cases) {
+            g2->setCell(1, c.row, QStringLiteral("7"));
+            g2->setCell(2, c.row, QStringLiteral("old"));
+            f.enterText(g2, 1, c.row, QString::fromUtf8(c.typed));
+            const QString where = QStringLiteral("row %1 typed '%2'").arg(c.row).arg(QString::fromUtf8(c.typed));
+            QVERIFY2(g2->cell(1, c.row) == QString::fromUtf8(c.code),
+                     qPrintable(where + " code " + g2->cell(1, c.row)));
+            QVERIFY2(g2->cell(2, c.row) == c.name, qPrintable(where + " name " + g2->cell(2, c.row)));
+        }
+        QVERIFY(g2->cell(2, 12).startsWith(QStringLiteral("！"))); // 230, the last code typed there
+
+        // Leaving row 8 with Down makes row 9 current, yet row 8 is still
+        // named from the item table.
+        g2->setCell(2, 9, QStringLiteral("row 9"));
+        f.moveTo(g2, 1, 8);
+        typeText(QStringLiteral("12"));
+        press(Qt::Key_Down);
+        QTRY_COMPARE(g2->cell(2, 8), itemText(12));
+        QCOMPARE(g2->row(), 9);
+        QCOMPARE(g2->cell(2, 9), QStringLiteral("row 9"));
+
+        TStringGrid *g3 = f.w.sGrid3;
+        struct Inventory { const char *count, *typed, *code, *countAfter; QString name; } inventory[] = {
+            {"0", "5", "5", "1", itemText(5)}, {"5", "6", "6", "5", itemText(6)},
+            {"5", "-", "-", "0", kNone},       {"3", "400", "-", "0", kNone},
+        };
+        for (const Inventory &c : inventory) {
+            g3->setCell(1, 9, QStringLiteral("2"));
+            g3->setCell(2, 9, QString::fromLatin1(c.count));
+            f.enterText(g3, 1, 9, QString::fromLatin1(c.typed));
+            QCOMPARE(g3->cell(1, 9), QString::fromLatin1(c.code));
+            QCOMPARE(g3->cell(2, 9), QString::fromLatin1(c.countAfter));
+            QCOMPARE(g3->cell(3, 9), c.name);
+        }
+    }
+
+    void anEditorWithoutTypingChangesNothing()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = f.w.sGrid4;
+        f.enterText(g, 1, 1, QStringLiteral("5"));
+        QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
+        // A stored value out of range stays as it is when an editor opens
+        // and closes on it untouched, by Enter or by moving away.
+        g->setCell(1, 2, QStringLiteral("300"));
+        for (Qt::Key close : {Qt::Key_Return, Qt::Key_Down}) {
+            f.moveTo(g, 1, 2);
+            press(Qt::Key_F2);
+            QVERIFY(openEditor(g));
+            press(close);
+            QTRY_VERIFY(!openEditor(g));
+            QCOMPARE(g->cell(1, 2), QStringLiteral("300"));
+        }
+    }
+
+    void aCancelledEditDoesNotEndTheNext()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = f.w.sGrid3;
+        // The first report of the program's first edit is an empty text, and
+        // so was the last report of an edit cleared and dropped with Escape;
+        // neither may end the next edit early, which would empty the code
+        // for a moment and so reset the row's count.
+        for (int row : {3, 4, 5}) {
+            g->setCell(1, row, QStringLiteral("3"));
+            g->setCell(2, row, QStringLiteral("7"));
+        }
+        f.enterText(g, 1, 3, QStringLiteral("\b5"));
+        QCOMPARE(g->cell(1, 3), QStringLiteral("5"));
+        QCOMPARE(g->cell(2, 3), QStringLiteral("7"));
+        f.moveTo(g, 1, 4);
+        typeText(QStringLiteral("\b"));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!openEditor(g));
+        QCOMPARE(g->cell(1, 4), QStringLiteral("3"));
+        f.enterText(g, 1, 5, QStringLiteral("\b6"));
+        QCOMPARE(g->cell(1, 5), QStringLiteral("6"));
+        QCOMPARE(g->cell(2, 5), QStringLiteral("7"));
+        QCOMPARE(g->cell(3, 5), itemText(6));
+    }
+
+    void cellsAreAlignedByColumnKind()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = f.w.sGrid3;
+        f.w.pgCtrl->setCurrentIndex(1);
+        g->setCell(1, 1, QStringLiteral("1"));
+        g->setCell(2, 1, QStringLiteral("1"));
+        g->setCell(3, 1, QStringLiteral("1"));
+        const QImage image = g->grab().toImage();
+        // How a cell's text sits: its left and right margins of background,
+        // in grid coordinates.
+        enum Sits { Left, Centre, Right, Blank };
+        const auto sits = [&](const QRect &r, QRgb background) {
+            int left = -1, right = -1;
+            for (int x = r.left(); x <= r.right(); ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    if (image.pixel(x, y) != background) {
+                        if (left < 0)
+                            left = x;
+                        right = x;
+                        break;
+                    }
+            if (left < 0)
+                return Blank;
+            const int leftGap = left - r.left(), rightGap = r.right() - right;
+            if (qAbs(leftGap - rightGap) <= 2)
+                return Centre;
+            return leftGap < rightGap && leftGap <= 6 ? Left : rightGap < leftGap && rightGap <= 6 ? Right : Blank;
+        };
+        const QRgb base = g->palette().color(QPalette::Base).rgb();
+        const auto dataCell = [&](int col) {
+            const QRect r = g->visualItemRect(g->item(0, col - 1));
+            return QRect(g->viewport()->mapTo(g, r.topLeft()), r.size());
+        };
+        QCOMPARE(sits(dataCell(1), base), Right);
+        QCOMPARE(sits(dataCell(2), base), Right);
+        QCOMPARE(sits(dataCell(3), base), Left);
+
+        // Headers centred, labels from the left, on the button face.
+        QHeaderView *top = g->horizontalHeader();
+        const QRgb button = image.pixel(top->mapTo(g, QPoint(1, 1)));
+        for (int col = 1; col <= 3; ++col) {
+            const QRect r(top->mapTo(g, QPoint(top->sectionViewportPosition(col - 1), 0)),
+                          QSize(top->sectionSize(col - 1), top->height()));
+            QVERIFY2(sits(r, button) == Centre, qPrintable(QString::number(col)));
+        }
+        QHeaderView *side = g->verticalHeader();
+        const QRect label(side->mapTo(g, QPoint(0, side->sectionViewportPosition(0))),
+                          QSize(side->width(), side->sectionSize(0)));
+        QCOMPARE(sits(label, button), Left);
+    }
+
+    void cursorIsTheIBeamOverEditableColumns()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        struct Case { TStringGrid *grid; int x, y; Qt::CursorShape shape; } cases[] = {
+            {f.w.sGrid1, 100, 40, Qt::IBeamCursor}, {f.w.sGrid2, 100, 40, Qt::IBeamCursor},
+            {f.w.sGrid2, 110, 40, Qt::ArrowCursor}, {f.w.sGrid2, 90, 40, Qt::IBeamCursor},
+            {f.w.sGrid3, 120, 40, Qt::IBeamCursor}, {f.w.sGrid3, 130, 40, Qt::ArrowCursor},
+            {f.w.sGrid4, 80, 40, Qt::IBeamCursor},
+        };
+        for (const Case &c : cases) {
+            f.w.pgCtrl->setCurrentIndex(f.pageOf(c.grid));
+            const int frame = c.grid->frameWidth();
+            QTest::mouseMove(c.grid->viewport(), c.grid->viewport()->mapFrom(c.grid, QPoint(c.x + frame, c.y + frame)));
+            QVERIFY2(c.grid->viewport()->cursor().shape() == c.shape,
+                     qPrintable(QStringLiteral("%1 at %2").arg(c.grid->objectName()).arg(c.x)));
+        }
+    }
+
+    void pickerOpensOverTheNameCell()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        struct Case { TStringGrid *grid; int row; const char *code; QComboBox *picker, *other; int entry; } cases[] = {
+            {f.w.sGrid2, 3, "12", f.w.cmbItem, f.w.cmbTec, 12},
+            {f.w.sGrid2, 10, "-", f.w.cmbTec, f.w.cmbItem, 255},
+            {f.w.sGrid2, 8, "140", f.w.cmbItem, f.w.cmbTec, 140},
+            {f.w.sGrid2, 22, "230", f.w.cmbTec, f.w.cmbItem, 230}, // reached by arrow keys, after a scroll
+            {f.w.sGrid3, 2, "141", f.w.cmbItem, f.w.cmbTec, 141},
+            {f.w.sGrid3, 30, "-", f.w.cmbItem, f.w.cmbTec, 255},
+        };
+        QWidget *client = f.w.centralWidget();
+        for (const Case &c : cases) {
+            const int nameCol = c.grid == f.w.sGrid2 ? 2 : 3;
+            c.grid->setCell(1, c.row, QString::fromLatin1(c.code));
+            c.other->show(); // left open by an earlier choice
+            if (c.row < 9)
+                f.openPicker(c.grid, c.row);
+            else
+                f.moveTo(c.grid, nameCol, c.row);
+            const QString where = QStringLiteral("%1 row %2").arg(c.grid->objectName()).arg(c.row);
+            QVERIFY2(c.picker->isVisible() && !c.other->isVisible(), qPrintable(where));
+            QCOMPARE(c.picker->currentIndex(), c.entry);
+            QCOMPARE(f.w.pickerGrid, c.grid == f.w.sGrid2 ? 2 : 3);
+            // The opened picker is what the window shows over every pixel of
+            // the name cell.
+            const QRect r = c.grid->visualItemRect(c.grid->item(c.row - 1, nameCol - 1)); // without the grid line
+            const QRect cell(c.grid->viewport()->mapTo(client, r.topLeft()), r.size());
+            for (QPoint p : {cell.topLeft(), cell.bottomRight(), cell.topRight(), cell.bottomLeft(), cell.center()}) {
+                QWidget *shown = client->childAt(p);
+                QVERIFY2(shown == c.picker || c.picker->isAncestorOf(shown), qPrintable(where));
+            }
+            QCOMPARE(c.picker->width(), r.width() + 4);
+        }
+    }
+
+    void arrowKeysInThePickerWriteTheCode()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = f.w.sGrid2;
+        g->setCell(1, 3, QStringLiteral("12"));
+        g->setCell(2, 3, itemText(12));
+        f.openPicker(g, 3);
+        QVERIFY(f.w.cmbItem->isVisible());
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), f.w.cmbItem);
+        press(Qt::Key_Down);
+        QCOMPARE(g->cell(1, 3), QStringLiteral("13"));
+        press(Qt::Key_Down);
+        QCOMPARE(g->cell(1, 3), QStringLiteral("14"));
+        QCOMPARE(g->cell(2, 3), itemText(12)); // the name follows on leaving
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), g);
+        QVERIFY(!f.w.cmbItem->isVisible());
+        QCOMPARE(g->cell(2, 3), itemText(14));
+
+        // A technique row from "-": up to 254, back to "（なし）".
+        g->setCell(1, 10, QStringLiteral("-"));
+        f.openPicker(g, 10);
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), f.w.cmbTec);
+        press(Qt::Key_Up);
+        QCOMPARE(g->cell(1, 10), QStringLiteral("254"));
+        press(Qt::Key_Down);
+        QCOMPARE(g->cell(1, 10), QStringLiteral("-"));
+        // Leaving by a click elsewhere names the row as well.
+        clickCell(f.w.sGrid1, 1, 2);
+        QVERIFY(!f.w.cmbTec->isVisible());
+        QCOMPARE(g->cell(2, 10), kNone);
+
+        // Moving onto the name cell with the arrow keys opens the picker too.
+        f.moveTo(g, 1, 5);
+        press(Qt::Key_Right);
+        QVERIFY(f.w.cmbItem->isVisible());
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), f.w.cmbItem);
+    }
+
+    void inventoryCountFollowsThePicker()
+    {
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = f.w.sGrid3;
+        struct Case { const char *code, *count; Qt::Key key; const char *codeAfter, *countAfter; } cases[] = {
+            {"-", "0", Qt::Key_Up, "254", "1"},
+            {"5", "7", Qt::Key_Down, "6", "7"},
+            {"5", "7", Qt::Key_End, "-", "0"},
+            {"5", "0", Qt::Key_Home, "0", "1"},
+        };
+        for (const Case &c : cases) {
+            g->setCell(1, 4, QString::fromLatin1(c.code));
+            g->setCell(2, 4, QString::fromLatin1(c.count));
+            f.openPicker(g, 4);
+            press(Qt::Key_Return);
+            QCOMPARE(focused(), f.w.cmbItem);
+            press(c.key);
+            QCOMPARE(g->cell(1, 4), QString::fromLatin1(c.codeAfter));
+            QCOMPARE(g->cell(2, 4), QString::fromLatin1(c.countAfter));
+            press(Qt::Key_Return);
+            const int code = c.codeAfter[0] == '-' ? 255 : QString::fromLatin1(c.codeAfter).toInt();
+            QCOMPARE(g->cell(3, 4), itemText(code));
+        }
+    }
+
+    void pickersHide_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *a : {"scroll sGrid3", "click sGrid1", "click the other tab", "move to the code cell",
+                              "Enter then click sGrid1"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void pickersHide()
+    {
+        QFETCH(QString, action);
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = action == "scroll sGrid3" ? f.w.sGrid3 : f.w.sGrid2;
+        const int nameCol = g == f.w.sGrid2 ? 2 : 3;
+        g->setCell(1, 2, QStringLiteral("20"));
+        g->setCell(nameCol, 2, itemText(20));
+        f.openPicker(g, 2);
+        QVERIFY(f.w.cmbItem->isVisible());
+        QStringList cellsBefore;
+        for (int row = 1; row < g->rowCount(); ++row)
+            for (int col = 1; col < g->colCount(); ++col)
+                cellsBefore << g->cell(col, row);
+
+        if (action == "scroll sGrid3") {
+            QScrollBar *bar = g->verticalScrollBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+            QVERIFY(bar->value() > 0);
+        } else if (action == "click sGrid1") {
+            // on its current cell: the focus leaves sGrid2, no cell changes
+            clickCell(f.w.sGrid1, f.w.sGrid1->col(), f.w.sGrid1->row());
+        } else if (action == "click the other tab") {
+            QTabBar *tabs = f.w.pgCtrl->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+            QCOMPARE(f.w.pgCtrl->currentIndex(), 2);
+        } else if (action == "move to the code cell") {
+            press(Qt::Key_Left);
+        } else {
+            press(Qt::Key_Return);
+            QCOMPARE(focused(), f.w.cmbItem);
+            clickCell(f.w.sGrid1, 1, 4);
+        }
+        QVERIFY(!f.w.cmbItem->isVisible());
+        QVERIFY(!f.w.cmbTec->isVisible());
+        QStringList cellsAfter;
+        for (int row = 1; row < g->rowCount(); ++row)
+            for (int col = 1; col < g->colCount(); ++col)
+                cellsAfter << g->cell(col, row);
+        QCOMPARE(cellsAfter, cellsBefore);
+
+        if (action == "scroll sGrid3") {
+            // Enter shows the picker again, where it was, and hands it the focus.
+            const QRect placed = f.w.cmbItem->geometry();
+            press(Qt::Key_Return);
+            QVERIFY(f.w.cmbItem->isVisible());
+            QCOMPARE(focused(), f.w.cmbItem);
+            QCOMPARE(f.w.cmbItem->geometry(), placed);
+            QCOMPARE(f.w.cmbItem->currentIndex(), 20);
+        }
+    }
+};
+
+QTEST_MAIN(GridsTest)
+#include "grids_uitest.moc"

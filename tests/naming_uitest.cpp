@@ -1,0 +1,349 @@
+// The protagonist's name and the name-change dialog, driven with real keys
+// and clicks. The dialog is modal: each test clicks "..." and drives the
+// dialog from inside its event loop.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+#include "controls/myedit.h"
+#include "naming/unisetname.h"
+#include "uitestsupport.h"
+
+namespace {
+
+using Codes = std::array<int, 8>;
+constexpr int kNameOffset = 248;
+const QString kSpace(QChar(0x3000));
+
+QByteArray saveWithNames(const Codes &slot1, const Codes &slot2)
+{
+    QByteArray bytes = makeSaveBytes({1, 2});
+    for (int i = 0; i < 8; ++i) {
+        bytes[kSlotFileOffset[0] + kNameOffset + i] = static_cast<char>(slot1[static_cast<std::size_t>(i)]);
+        bytes[kSlotFileOffset[1] + kNameOffset + i] = static_cast<char>(slot2[static_cast<std::size_t>(i)]);
+    }
+    return bytes;
+}
+
+Codes codesOf(const TFrmMain &w)
+{
+    Codes c{};
+    for (std::size_t i = 0; i < 8; ++i)
+        c[i] = w.charaNameCodes[i];
+    return c;
+}
+
+Codes slotNameBytes(const TFrmMain &w, int slot)
+{
+    Codes c{};
+    for (std::size_t i = 0; i < 8; ++i)
+        c[i] = w.saveImage[static_cast<std::size_t>(2730 * (slot - 1) + kNameOffset) + i];
+    return c;
+}
+
+QString codesText(const Codes &c)
+{
+    QStringList parts;
+    for (int v : c)
+        parts << QString::number(v);
+    return parts.join(u' ');
+}
+
+// Types text one character at a time, as key presses carrying the character.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void paste(QWidget *widget, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+void clickInto(QLineEdit *edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+}
+
+const Codes kAi{130, 131, 80, 80, 80, 80, 80, 80}; // アイ
+const Codes kEo{133, 134, 80, 80, 80, 80, 80, 80}; // オカ
+
+struct Fixture {
+    Fixture(const Codes &slot1 = kAi, const Codes &slot2 = kEo)
+    {
+        path = writeFile(dir, "names.srm", saveWithNames(slot1, slot2));
+        t.openThroughMenu(path);
+        t.w->pgCtrl->setCurrentIndex(1);
+    }
+    // Clicks "..." and runs `drive` on the shown, active dialog. Returns whether
+    // `drive` closed it; a dialog left open is cancelled so the test goes on.
+    bool runDialog(const std::function<void(TFrmName &)> &drive)
+    {
+        TFrmName &d = *t.w->FrmName;
+        bool closed = false;
+        QTimer::singleShot(0, &d, [&] {
+            // A dialog counts as active while its parent is; wait for the
+            // focus to arrive in the dialog itself.
+            d.activateWindow();
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }))
+                qWarning("dialog not active");
+            drive(d);
+            closed = !d.isVisible();
+            if (d.isVisible())
+                d.reject();
+        });
+        QTest::mouseClick(t.w->btnRename, Qt::LeftButton);
+        return closed && !d.isVisible();
+    }
+    QTemporaryDir dir;
+    QString path;
+    WindowUnderTest t;
+};
+
+} // namespace
+
+class NamingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialogLayout()
+    {
+        WindowUnderTest t;
+        TFrmName &d = *t.w->FrmName;
+        QCOMPARE(d.windowTitle(), QStringLiteral("名前変更"));
+        QCOMPARE(d.size(), QSize(314, 129));
+        QCOMPARE(d.font(), t.w->font());
+        QCOMPARE(findNamed<QLineEdit>(&d, "editSetName")->geometry(), QRect(52, 36, 123, 20));
+        QCOMPARE(findNamed<QPushButton>(&d, "btnNameNo")->text(), QStringLiteral("キャンセル"));
+        QList<QWidget *> order{d.editSetName};
+        for (int k = 1; k <= 8; ++k) {
+            auto *field = findNamed<TMyEdit>(&d, QStringLiteral("editNmCode%1").arg(k));
+            QVERIFY(field);
+            QCOMPARE(field->geometry(), QRect(52 + 31 * (k - 1), 59, 30, 20));
+            QCOMPARE(field->maxLength(), 3);
+            order << field;
+        }
+        order << d.btnNameOk << d.btnNameNo;
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QCOMPARE(order[i - 1]->nextInFocusChain(), order[i]);
+    }
+
+    void okKeepsCodesAndDropsTrailingBlanks_data()
+    {
+        QTest::addColumn<Codes>("stored");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<Codes>("committed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("アイ") << kAi << QStringLiteral("アイ") + QString(6, QChar(0x3000)) << kAi
+                              << QStringLiteral("アイ");
+        QTest::newRow("codes without a glyph and 230 become 80")
+            << Codes{130, 5, 230, 131, 0, 80, 80, 80} << QStringLiteral("ア△") + kSpace + QStringLiteral("イ△")
+                   + QString(3, QChar(0x3000))
+            << Codes{130, 80, 80, 131, 80, 80, 80, 80} << QStringLiteral("ア") + kSpace + kSpace + QStringLiteral("イ");
+    }
+    void okKeepsCodesAndDropsTrailingBlanks()
+    {
+        QFETCH(Codes, stored);
+        QFETCH(QString, loaded);
+        QFETCH(Codes, committed);
+        QFETCH(QString, name);
+        Fixture f(stored);
+        TFrmMain &w = *f.t.w;
+        QCOMPARE(w.editCharaName->text(), loaded);
+        QCOMPARE(codesText(codesOf(w)), codesText(stored));
+        const bool closed = f.runDialog([&](TFrmName &d) {
+            for (std::size_t i = 0; i < 8; ++i)
+                QCOMPARE(d.editNmCode[i]->text(), QString::number(stored[i]));
+            QCOMPARE(d.editSetName->text(), loaded);
+            QCOMPARE(QApplication::focusWidget(), d.editSetName);
+            QCOMPARE(d.editSetName->selectedText(), loaded);
+            QTest::mouseClick(d.btnNameOk, Qt::LeftButton);
+        });
+        QVERIFY(closed);
+        QCOMPARE(codesText(codesOf(w)), codesText(committed));
+        QCOMPARE(w.editCharaName->text(), name);
+    }
+
+    void returnStoresTheTypedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Codes>("codes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("あいう") << QStringLiteral("あいう") << Codes{81, 82, 83, 80, 80, 80, 80, 80}
+                                << QStringLiteral("あいう");
+        QTest::newRow("an unencodable character keeps its step")
+            << QStringLiteral("ア☃イ") << Codes{130, 80, 131, 80, 80, 80, 80, 80} << QStringLiteral("ア") + kSpace + QStringLiteral("イ");
+        QTest::newRow("sixteen half-width characters") << QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ")
+                                                       << Codes{130, 131, 132, 133, 134, 135, 136, 137}
+                                                       << QStringLiteral("アイウエオカキク");
+    }
+    void returnStoresTheTypedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(Codes, codes);
+        QFETCH(QString, name);
+        Fixture f;
+        TFrmMain &w = *f.t.w;
+        const bool closed = f.runDialog([&](TFrmName &d) {
+            typeText(d.editSetName, typed); // replaces the selected name
+            QCOMPARE(d.editSetName->text(), typed);
+            QTest::keyClick(d.editSetName, Qt::Key_Return);
+        });
+        QVERIFY(closed);
+        QCOMPARE(codesText(codesOf(w)), codesText(codes));
+        QCOMPARE(w.editCharaName->text(), name);
+
+        // A slot switch stores the name into the old slot in memory only.
+        w.menuSelSaveItems[1]->trigger();
+        QCOMPARE(codesText(slotNameBytes(w, 1)), codesText(codes));
+        QCOMPARE(codesText(codesOf(w)), codesText(kEo));
+        QCOMPARE(readFile(f.path), saveWithNames(kAi, kEo));
+    }
+
+    void codeFieldsNormaliseWhatIsEntered_data()
+    {
+        QTest::addColumn<QString>("entered"); // typed, or "paste:" text, or "clear"
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("300") << "300" << "255" << false;
+        QTest::newRow("007") << "007" << "7" << false;
+        QTest::newRow("cleared") << "clear" << "0" << true;
+        QTest::newRow("pasted -5") << "paste:-5" << "0" << true;
+    }
+    void codeFieldsNormaliseWhatIsEntered()
+    {
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QFETCH(bool, selected);
+        Fixture f;
+        TFrmMain &w = *f.t.w;
+        QString seen, seenSelection;
+        const bool closed = f.runDialog([&](TFrmName &d) {
+            TMyEdit *field = d.editNmCode[1];
+            clickInto(field);
+            field->selectAll();
+            if (entered == "clear")
+                QTest::keyClick(field, Qt::Key_Backspace);
+            else if (entered.startsWith("paste:"))
+                paste(field, entered.mid(6));
+            else
+                QTest::keyClicks(field, entered);
+            seen = field->text();
+            seenSelection = field->selectedText();
+            QTest::keyClick(field, Qt::Key_Return); // commit the codes as shown
+        });
+        QVERIFY(closed);
+        QCOMPARE(seen, shown);
+        QCOMPARE(seenSelection, selected ? shown : QString());
+        QCOMPARE(int(w.charaNameCodes[1]), shown.toInt());
+    }
+
+    void codeWithoutGlyphShowsTriangleAndReadsBackAsBlank()
+    {
+        Fixture f;
+        TFrmMain &w = *f.t.w;
+        const bool closed = f.runDialog([&](TFrmName &d) {
+            TMyEdit *third = d.editNmCode[2];
+            clickInto(third);
+            third->selectAll();
+            QTest::keyClicks(third, "5");
+            QTest::keyClick(third, Qt::Key_Tab); // leaves the field
+            QCOMPARE(d.editSetName->text(), QStringLiteral("アイ△"));
+            clickInto(d.editSetName);
+            QTest::keyClick(d.editSetName, Qt::Key_Tab); // enters field 1: the name is read back
+            QCOMPARE(third->text(), QStringLiteral("80"));
+            QCOMPARE(d.editSetName->text(), QStringLiteral("アイ"));
+            QTest::mouseClick(d.btnNameNo, Qt::LeftButton);
+        });
+        QVERIFY(closed);
+        QCOMPARE(codesText(codesOf(w)), codesText(kAi));
+    }
+
+    void cancellingChangesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("キャンセル") << "button";
+        QTest::newRow("close box") << "close";
+    }
+    void cancellingChangesNothing()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        TFrmMain &w = *f.t.w;
+        const QString before = w.editCharaName->text();
+        const bool closed = f.runDialog([&](TFrmName &d) {
+            typeText(d.editSetName, QStringLiteral("ウエ"));
+            QTest::keyClick(d.editSetName, Qt::Key_Tab); // codes follow the name
+            QCOMPARE(d.editNmCode[0]->text(), QStringLiteral("132"));
+            QTest::keyClicks(d.editNmCode[0], "7");
+            if (how == "esc")
+                QTest::keyClick(d.editNmCode[0], Qt::Key_Escape);
+            else if (how == "button")
+                QTest::mouseClick(d.btnNameNo, Qt::LeftButton);
+            else
+                d.close();
+        });
+        QVERIFY(closed);
+        QCOMPARE(w.editCharaName->text(), before);
+        QCOMPARE(codesText(codesOf(w)), codesText(kAi));
+
+        // The next showing starts again from the main window's name.
+        f.runDialog([&](TFrmName &d) {
+            QCOMPARE(d.editSetName->text(), before);
+            QCOMPARE(d.editNmCode[0]->text(), QStringLiteral("130"));
+            QTest::keyClick(d.editSetName, Qt::Key_Escape);
+        });
+    }
+
+    void nameFieldHoldsSixteenShiftJisBytes_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("entered"); // typed, or "paste:" text
+        QTest::addColumn<QString>("result");
+        const QString seven = QStringLiteral("あいうえおかき"); // 14 bytes
+        QTest::newRow("typing past 16 bytes") << QString() << 0 << QString(17, u'a') << QString(16, u'a');
+        QTest::newRow("a two-byte character does not fit one byte")
+            << QString(15, u'a') << 15 << QStringLiteral("あ") << QString(15, u'a');
+        QTest::newRow("paste cut at the cursor")
+            << seven << 1 << "paste:ABCD" << QStringLiteral("あABいうえおかき");
+        QTest::newRow("unencodable counts two bytes")
+            << seven << 7 << QStringLiteral("paste:☃x") << seven + QStringLiteral("☃");
+        QTest::newRow("half-width kana are one byte each")
+            << QString() << 0 << QStringLiteral("paste:ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ") << QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ");
+    }
+    void nameFieldHoldsSixteenShiftJisBytes()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(QString, entered);
+        QFETCH(QString, result);
+        Fixture f;
+        QString seen;
+        f.runDialog([&](TFrmName &d) {
+            QTest::keyClick(d.editSetName, Qt::Key_Delete); // the selected name
+            typeText(d.editSetName, start);
+            d.editSetName->setCursorPosition(cursor);
+            if (entered.startsWith("paste:"))
+                paste(d.editSetName, entered.mid(6));
+            else
+                typeText(d.editSetName, entered);
+            seen = d.editSetName->text();
+            QTest::keyClick(d.editSetName, Qt::Key_Escape);
+        });
+        QCOMPARE(seen, result);
+        QVERIFY(shiftJisLength(seen) <= 16);
+    }
+};
+
+QTEST_MAIN(NamingTest)
+#include "naming_uitest.moc"

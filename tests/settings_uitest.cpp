@@ -1,0 +1,459 @@
+// The slot-wide settings on the real window: numeric edits under typing, the
+// lists with their catch-all entries, inventory, enemy levels, place flags and
+// event boxes, each through a load and a save of a real file.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "controls/checklist.h"
+#include "controls/myedit.h"
+#include "controls/stringgrid.h"
+#include "settings/placeflags.h"
+#include "uitestsupport.h"
+
+namespace {
+
+using Pokes = std::vector<std::pair<int, int>>; // slot offset, byte value
+
+// A three-slot file with `pokes` written into slot `slot`.
+QByteArray fixture(const Pokes &pokes, int slot = 1)
+{
+    QByteArray bytes = makeSaveBytes({1, 2, 3});
+    for (const auto &[offset, value] : pokes)
+        bytes[kSlotFileOffset[slot - 1] + offset] = static_cast<char>(value);
+    return bytes;
+}
+
+int slotByte(const QByteArray &file, int offset, int slot = 1)
+{
+    return quint8(file[kSlotFileOffset[slot - 1] + offset]);
+}
+
+void showPage(TFrmMain &w, int index)
+{
+    QTabBar *bar = w.pgCtrl->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(w.pgCtrl->currentIndex(), index);
+}
+
+// Replaces an edit's whole text by typing, as a user would.
+void typeInto(TMyEdit *edit, const QString &keys)
+{
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, keys);
+}
+
+void saveThroughMenu(WindowUnderTest &t)
+{
+    t.prompter.answers.push_back(true);
+    QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+}
+
+void clickButton(QPushButton *b)
+{
+    QVERIFY(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Ticks or unticks list item `index` with a click and the space bar.
+void toggleItem(TCheckListBox *list, int index)
+{
+    QListWidgetItem *item = list->item(index);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QCOMPARE(list->currentRow(), index);
+    QTest::keyClick(list, Qt::Key_Space);
+}
+
+int pageOf(TFrmMain &w, QWidget *control)
+{
+    for (int i = 0; i < w.pgCtrl->count(); ++i)
+        if (w.pgCtrl->widget(i)->isAncestorOf(control))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedValuesAreCutToTheEditsLimit_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("money above 65535") << 0 << "70000" << "65535";
+        QTest::newRow("bank, ten nines") << 1 << "9999999999" << "2100000000";
+        QTest::newRow("bank, largest signed") << 1 << "2147483647" << "2100000000";
+        QTest::newRow("bank just below the limit") << 1 << "2099999999" << "2099999999";
+        QTest::newRow("bank, ten zeros") << 1 << "0000000000" << "0";
+        QTest::newRow("minutes are not limited to 59") << 3 << "200" << "200";
+        QTest::newRow("position X") << 4 << "256" << "255";
+        QTest::newRow("position Z") << 6 << "65536" << "65535";
+        QTest::newRow("greed") << 7 << "16" << "15";
+        QTest::newRow("leading zeros dropped") << 2 << "007" << "7";
+        QTest::newRow("letters dropped") << 5 << "1x2" << "12";
+        QTest::newRow("item count") << 8 << "99" << "99";
+        QTest::newRow("enemy level") << 9 << "300" << "255";
+    }
+    void typedValuesAreCutToTheEditsLimit()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        WindowUnderTest t;
+        TMyEdit *edit = t.w->numericEdit[static_cast<std::size_t>(tag)];
+        showPage(*t.w, pageOf(*t.w, edit));
+        typeInto(edit, keys);
+        QCOMPARE(edit->text(), shown);
+    }
+
+    void clearingLeavesASelectedZero()
+    {
+        WindowUnderTest t;
+        TMyEdit *money = t.w->numericEdit[0];
+        showPage(*t.w, 1);
+        typeInto(money, "123");
+        // Backspace by backspace down to the empty text.
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(money, Qt::Key_Backspace);
+        QCOMPARE(money->text(), QStringLiteral("0"));
+        QCOMPARE(money->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(money, "8");
+        QCOMPARE(money->text(), QStringLiteral("8"));
+
+        // Select all and delete; then a second Delete on the selected "0".
+        TMyEdit *bank = t.w->numericEdit[1];
+        typeInto(bank, "4711");
+        QTest::keyClick(bank, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(bank, Qt::Key_Delete);
+        QCOMPARE(bank->selectedText(), QStringLiteral("0"));
+        QTest::keyClick(bank, Qt::Key_Delete);
+        QCOMPARE(bank->text(), QStringLiteral("0"));
+        QCOMPARE(bank->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(bank, "52");
+        QCOMPARE(bank->text(), QStringLiteral("52"));
+
+        // Typing 0 in front of a number normalises to the number.
+        QTest::keyClick(bank, Qt::Key_Home);
+        QTest::keyClicks(bank, "0");
+        QCOMPARE(bank->text(), QStringLiteral("52"));
+    }
+
+    void storedValuesShowAndSurviveASave()
+    {
+        QTemporaryDir dir;
+        const Pokes pokes = {{273, 0x39}, {274, 0x30},                           // money 12345
+                             {275, 0x00}, {276, 0x5E}, {277, 0xD0}, {278, 0xB2}, // bank B2D05E00
+                             {258, 200},  {259, 99},   {1962, 7},   {1963, 254}, // time, X, Y
+                             {262, 0xFF}, {263, 0xFF},                           // Z
+                             {585, 0x3A}};                                       // greed 3, low nibble A
+        const QString path = writeFile(dir, "values.srm", fixture(pokes));
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        TFrmMain &w = *t.w;
+        const QStringList shown = {"12345", "2100000000", "200", "99", "7", "254", "65535", "3"};
+        for (int tag = 0; tag < 8; ++tag)
+            QCOMPARE(w.numericEdit[static_cast<std::size_t>(tag)]->text(), shown[tag]);
+
+        showPage(w, 1);
+        typeInto(w.numericEdit[7], "15");
+        typeInto(w.numericEdit[3], "5");
+        saveThroughMenu(t);
+        const QByteArray saved = readFile(path);
+        // The bank deposit is stored at its limit, 2100000000 = 7D2B7500.
+        QCOMPARE(slotByte(saved, 275), 0x00);
+        QCOMPARE(slotByte(saved, 276), 0x75);
+        QCOMPARE(slotByte(saved, 277), 0x2B);
+        QCOMPARE(slotByte(saved, 278), 0x7D);
+        QCOMPARE(slotByte(saved, 585), 0xFA); // greed 15 over the kept low nibble A
+        QCOMPARE(slotByte(saved, 259), 5);
+        for (const auto &[offset, value] : pokes)
+            if (offset < 275 || offset > 278)
+                if (offset != 585 && offset != 259)
+                    QCOMPARE(slotByte(saved, offset), value);
+    }
+
+    void listsKeepWhatTheyCannotShow_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shownIndex");
+        QTest::addColumn<int>("key"); // 0: left alone
+        QTest::addColumn<int>("saved");
+        QTest::newRow("star 7 left alone") << "cmbSt01" << 256 << 7 << 4 << 0 << 7;
+        QTest::newRow("star 7, choose 太白") << "cmbSt01" << 256 << 7 << 4 << int(Qt::Key_Up) << 3;
+        QTest::newRow("star 2, choose 辰星") << "cmbSt01" << 256 << 2 << 2 << int(Qt::Key_End) << 4;
+        QTest::newRow("star 3 left alone") << "cmbSt01" << 256 << 3 << 3 << 0 << 3;
+        QTest::newRow("weapon 12 left alone") << "cmbSt02" << 257 << 12 << 8 << 0 << 12;
+        QTest::newRow("weapon 3, choose なし") << "cmbSt02" << 257 << 3 << 3 << int(Qt::Key_End) << 8;
+        QTest::newRow("weapon 255, choose 素手") << "cmbSt02" << 257 << 255 << 8 << int(Qt::Key_Up) << 7;
+        QTest::newRow("dialogue 9 left alone") << "cmbCharaMsg" << 577 << 9 << 8 << 0 << 9;
+        QTest::newRow("dialogue 8 left alone") << "cmbCharaMsg" << 577 << 8 << 8 << 0 << 8;
+        QTest::newRow("dialogue 9, choose type 0") << "cmbCharaMsg" << 577 << 9 << 8 << int(Qt::Key_Home) << 0;
+    }
+    void listsKeepWhatTheyCannotShow()
+    {
+        QFETCH(QString, combo);
+        QFETCH(int, offset);
+        QFETCH(int, stored);
+        QFETCH(int, shownIndex);
+        QFETCH(int, key);
+        QFETCH(int, saved);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "lists.srm", fixture({{256, 0}, {257, 0}, {577, 0}, {offset, stored}}));
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        auto *list = findNamed<QComboBox>(t.w.get(), combo);
+        QCOMPARE(list->currentIndex(), shownIndex);
+        if (key != 0) {
+            showPage(*t.w, pageOf(*t.w, list));
+            QTest::keyClick(list, Qt::Key(key));
+        }
+        saveThroughMenu(t);
+        QCOMPARE(slotByte(readFile(path), offset), saved);
+    }
+
+    void dialogueTypeShowsItsPortraitAndSample()
+    {
+        // By list index 0..8 ("？？？" gives the line of type 4).
+        const QStringList samples = {"「～あるな。」",   "「～あるな。」",   "「～あるな。」",
+                                     "「～あるぜ。」",   "「～あるわ。」",   "「～あるわね。」",
+                                     "「～あるわね。」", "「～ありますわ。」", "「～あるわ。」"};
+        const auto portraitShown = [](TFrmMain &w) {
+            int shown = -1;
+            for (int k = 0; k < 8; ++k) {
+                if (w.Img[static_cast<std::size_t>(k)]->isVisibleTo(w.grp8)) {
+                    if (shown != -1)
+                        return -2; // more than one
+                    shown = k;
+                }
+            }
+            return shown;
+        };
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "talk.srm", fixture({{577, 9}}));
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        // A stored 9: "？？？", no portrait, the sample of type 4.
+        QCOMPARE(w.cmbCharaMsg->currentText(), QStringLiteral("？？？"));
+        QCOMPARE(portraitShown(w), -1);
+        QCOMPARE(w.lblSt16->text(), samples[8]);
+
+        showPage(w, 2);
+        QTest::keyClick(w.cmbCharaMsg, Qt::Key_Home);
+        for (int index = 0; index < 9; ++index) {
+            if (index > 0)
+                QTest::keyClick(w.cmbCharaMsg, Qt::Key_Down);
+            QCOMPARE(w.cmbCharaMsg->currentIndex(), index);
+            QCOMPARE(portraitShown(w), index < 8 ? index : -1);
+            QCOMPARE(w.lblSt16->text(), samples[index]);
+        }
+        // A slot of type 4 read by a slot switch shows the fifth portrait.
+        t.w->saveImage[2730 + 577] = 4;
+        w.menuSelSaveItems[1]->trigger();
+        QCOMPARE(portraitShown(w), 4);
+        QCOMPARE(w.lblSt16->text(), samples[4]);
+    }
+
+    void setAllItemCounts_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("99") << "99";
+        QTest::newRow("0") << "0";
+    }
+    void setAllItemCounts()
+    {
+        QFETCH(QString, count);
+        // Even places hold item p, odd places are empty with count 5.
+        Pokes pokes;
+        for (int p = 0; p < 32; ++p) {
+            pokes.push_back({289 + 2 * p, p % 2 == 0 ? p : 255});
+            pokes.push_back({290 + 2 * p, p % 2 == 0 ? 40 : 5});
+        }
+        QTemporaryDir dir;
+        const QByteArray original = fixture(pokes);
+        const QString path = writeFile(dir, "items.srm", original);
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        QCOMPARE(w.sGrid3->cell(1, 2), QStringLiteral("-"));
+        QCOMPARE(w.sGrid3->cell(2, 2), QStringLiteral("5"));
+        QCOMPARE(w.sGrid3->cell(3, 2), QStringLiteral("（なし）"));
+        QCOMPARE(w.sGrid3->cell(1, 3), QStringLiteral("2"));
+
+        showPage(w, 1);
+        typeInto(w.numericEdit[8], count);
+        clickButton(w.btnSetItem);
+        for (int r = 1; r <= 32; ++r)
+            QCOMPARE(w.sGrid3->cell(2, r), r % 2 == 1 ? count : QStringLiteral("5"));
+        saveThroughMenu(t);
+        const QByteArray saved = readFile(path);
+        for (int p = 0; p < 32; ++p) {
+            QCOMPARE(slotByte(saved, 289 + 2 * p), p % 2 == 0 ? p : 255);
+            QCOMPARE(slotByte(saved, 290 + 2 * p), p % 2 == 0 ? count.toInt() : 5);
+        }
+        QCOMPARE(slotByte(saved, 288), slotByte(original, 288));
+        QCOMPARE(slotByte(saved, 353), slotByte(original, 353)); // the first warehouse byte
+    }
+
+    void setAllEnemyLevels()
+    {
+        QTemporaryDir dir;
+        const QByteArray original = fixture({{693, 1}, {709, 2}});
+        const QString path = writeFile(dir, "levels.srm", original);
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        QCOMPARE(w.sGrid4->cell(1, 1), QStringLiteral("1"));
+        QCOMPARE(w.sGrid4->cell(1, 17), QStringLiteral("2"));
+        showPage(w, 2);
+        typeInto(w.numericEdit[9], "300");
+        clickButton(w.btnSetLevel);
+        for (int r = 1; r <= 17; ++r)
+            QCOMPARE(w.sGrid4->cell(1, r), QStringLiteral("255"));
+        saveThroughMenu(t);
+        const QByteArray saved = readFile(path);
+        for (int offset = 693; offset <= 709; ++offset)
+            QCOMPARE(slotByte(saved, offset), 255);
+        QCOMPARE(slotByte(saved, 692), slotByte(original, 692));
+        QCOMPARE(slotByte(saved, 710), slotByte(original, 710));
+    }
+
+    void placeFlagsTouchOnlyTheirBits()
+    {
+        using quorvane::placeFlagMap;
+        QTemporaryDir dir;
+        // Byte 503 has only bit 3 (not an item); byte 493 bits 0..5 (not items).
+        const QByteArray original = fixture({{503, 0x08}, {493, 0x3F}});
+        const QString path = writeFile(dir, "places.srm", original);
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        showPage(w, 2);
+        for (int i : {0, 1, 31, 32, 33, 34, 35, 36})
+            QVERIFY2(!w.clstPlace->checked(i), qPrintable(QString::number(i)));
+        for (int i : {0, 1, 33})
+            toggleItem(w.clstPlace, i);
+        saveThroughMenu(t);
+        QByteArray saved = readFile(path);
+        QCOMPARE(slotByte(saved, 503), 0x18);
+        QCOMPARE(slotByte(saved, 493), 0xFF);
+
+        // Clear all (dropped items included) leaves only the bits of other data.
+        QVERIFY(w.chkPlace->isChecked());
+        clickButton(w.btnSelPlace2);
+        saveThroughMenu(t);
+        saved = readFile(path);
+        std::array<int, 21> named{};
+        for (const quorvane::PlaceFlagBit &f : placeFlagMap)
+            named[f.offset - 493] |= 1 << f.bit;
+        for (int offset = 493; offset <= 513; ++offset) {
+            const int before = offset == 493 ? 0xFF : offset == 503 ? 0x18 : slotByte(original, offset);
+            QCOMPARE(slotByte(saved, offset), before & ~named[offset - 493]);
+        }
+        QCOMPARE(slotByte(saved, 503), 0x08);
+        QCOMPARE(slotByte(saved, 493), 0x3F);
+    }
+
+    void selectAllPassesOverDroppedPlaces()
+    {
+        const std::vector<int> dropped = {24, 26, 27, 39, 42, 43, 48, 49, 52};
+        QTemporaryDir dir;
+        // Of all place bits only item 24's (byte 501 bit 5, a dropped item) is set.
+        Pokes pokes;
+        for (int offset = 493; offset <= 513; ++offset)
+            pokes.push_back({offset, 0});
+        pokes.push_back({501, 0x20});
+        const QString path = writeFile(dir, "dropped.srm", fixture(pokes));
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        showPage(w, 2);
+        QVERIFY(w.clstPlace->checked(24));
+        toggleItem(w.clstPlace, 40);
+        QTest::keyClick(w.chkPlace, Qt::Key_Space);
+        QVERIFY(!w.chkPlace->isChecked());
+        clickButton(w.btnSelPlace1);
+        int checkedCount = 0;
+        for (int i = 0; i < 55; ++i) {
+            const bool isDropped = std::find(dropped.begin(), dropped.end(), i) != dropped.end();
+            QCOMPARE(w.clstPlace->checked(i), !isDropped || i == 24);
+            checkedCount += w.clstPlace->checked(i) ? 1 : 0;
+        }
+        QCOMPARE(checkedCount, 47);
+        QCOMPARE(w.clstPlace->currentRow(), 0);
+
+        clickButton(w.btnSelPlace2);
+        for (int i = 0; i < 55; ++i) {
+            const bool isDropped = std::find(dropped.begin(), dropped.end(), i) != dropped.end();
+            QCOMPARE(w.clstPlace->checked(i), isDropped && i == 24);
+        }
+        QTest::keyClick(w.chkPlace, Qt::Key_Space);
+        clickButton(w.btnSelPlace1);
+        for (int i = 0; i < 55; ++i)
+            QVERIFY(w.clstPlace->checked(i));
+    }
+
+    void eventBoxesFollowTheirSlotAndReachTheFileOnSave()
+    {
+        QTemporaryDir dir;
+        const QByteArray original = fixture({{685, 0x12}, {690, 0x34}});
+        const QString path = writeFile(dir, "events.srm", original);
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        showPage(w, 2);
+        QCheckBox *box02 = w.chkEvent[1];
+        QVERIFY(!box02->isEnabled());
+        QTest::keyClick(w.chkEventSet, Qt::Key_Space);
+        QVERIFY(box02->isEnabled());
+        QTest::keyClick(box02, Qt::Key_Space);
+        QVERIFY(box02->isChecked());
+
+        // Slot 2 has its own record; slot 1's checks come back with it.
+        w.menuSelSaveItems[1]->trigger();
+        QVERIFY(!w.chkEventSet->isChecked());
+        QVERIFY(!box02->isChecked() && !box02->isEnabled());
+        w.menuSelSaveItems[0]->trigger();
+        QVERIFY(w.chkEventSet->isChecked());
+        QVERIFY(box02->isChecked() && box02->isEnabled());
+        QCOMPARE(int(w.saveImage[685]), 0x12); // a slot switch writes no effect
+        QCOMPARE(int(w.saveImage[690]), 0x34);
+
+        // Unchecked master box: the checks stay, nothing is written.
+        QTest::keyClick(w.chkEventSet, Qt::Key_Space);
+        QVERIFY(box02->isChecked() && !box02->isEnabled());
+        saveThroughMenu(t);
+        QByteArray saved = readFile(path);
+        QCOMPARE(slotByte(saved, 685), 0x12);
+        QCOMPARE(slotByte(saved, 690), 0x34);
+
+        QTest::keyClick(w.chkEventSet, Qt::Key_Space);
+        saveThroughMenu(t);
+        saved = readFile(path);
+        for (int offset = 685; offset <= 690; ++offset)
+            QCOMPARE(slotByte(saved, offset), 0xFF);
+        QCOMPARE(slotByte(saved, 691), slotByte(original, 691));
+        QVERIFY(box02->isChecked()); // the boxes stay as they were after a save
+
+        // Slot 2 saved: its record is empty, so its bytes stay.
+        w.menuSelSaveItems[1]->trigger();
+        saveThroughMenu(t);
+        saved = readFile(path);
+        QCOMPARE(slotByte(saved, 685, 2), slotByte(original, 685, 2));
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_uitest.moc"

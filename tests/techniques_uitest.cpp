@@ -1,0 +1,220 @@
+// The technique checklist and its three views, driven with real clicks and keys.
+#include <functional>
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "controls/checklist.h"
+#include "gamedata/gamedata.h"
+#include "uitestsupport.h"
+
+namespace {
+
+constexpr int kFlags = 653; // slot offset of the technique flags
+constexpr int kFlagBytes = 32;
+
+// A file whose slot 1 holds `flags` in bytes 653..684 (every byte when one value).
+QByteArray saveWithFlags(int flags)
+{
+    QByteArray bytes = makeSaveBytes({1});
+    if (flags >= 0)
+        for (int i = 0; i < kFlagBytes; ++i)
+            bytes[kSlotFileOffset[0] + kFlags + i] = static_cast<char>(flags);
+    return bytes;
+}
+
+quint8 flagByte(const QByteArray &file, int slotOffset)
+{
+    return static_cast<quint8>(file[kSlotFileOffset[0] + slotOffset]);
+}
+
+bool techniqueFlag(TFrmMain &w, int t)
+{
+    return (w.saveImage[static_cast<std::size_t>(kFlags + t / 8)] & (0x80 >> (t % 8))) != 0;
+}
+
+QString tecName(int t) { return QString::fromUtf8(quorvane::techniqueName(t, false).data()); }
+
+// Selects item k with the mouse.
+void clickItem(TCheckListBox *list, int k)
+{
+    QListWidgetItem *it = list->item(k);
+    list->scrollToItem(it);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
+}
+
+// Selects item k with the mouse and toggles its tick with the space bar.
+void tickItem(TCheckListBox *list, int k)
+{
+    clickItem(list, k);
+    QTest::keyClick(list, Qt::Key_Space);
+}
+
+void chooseMode(TFrmMain &w, int mode)
+{
+    QTest::mouseClick(w.rdTec[static_cast<std::size_t>(mode - 1)], Qt::LeftButton);
+}
+
+void saveAnsweringYes(WindowUnderTest &t)
+{
+    t.prompter.answers.push_back(true);
+    QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+}
+
+} // namespace
+
+class TechniquesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void modesListTheirTechniques_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("技極意") << 1 << 115 << 15 << 165;
+        QTest::newRow("見切り, no mark") << 2 << 35 << 220 << 254;
+        QTest::newRow("固有技") << 3 << 38 << 13 << 146;
+    }
+    void modesListTheirTechniques()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, count);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(writeFile(dir, "a.srm", saveWithFlags(0)));
+        w.pgCtrl->setCurrentIndex(1);
+        // Start from another mode, so that every row switches.
+        chooseMode(w, mode == 1 ? 2 : 1);
+        chooseMode(w, mode);
+        QCOMPARE(w.tecMode, mode);
+        QCOMPARE(w.clstTec->itemCount(), count);
+        QCOMPARE(w.clstTec->item(0)->text(), tecName(first));
+        QCOMPARE(w.clstTec->item(count - 1)->text(), tecName(last));
+    }
+
+    void ticksAreCommittedOnModeSwitchOnly()
+    {
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(writeFile(dir, "a.srm", saveWithFlags(0)));
+        w.pgCtrl->setCurrentIndex(1);
+        tickItem(w.clstTec, 0); // technique 15
+        tickItem(w.clstTec, 3); // technique 18
+        QVERIFY(w.clstTec->checked(0) && w.clstTec->checked(3));
+
+        // Choosing the mode already selected neither commits nor reloads.
+        chooseMode(w, 1);
+        QVERIFY(w.clstTec->checked(0) && w.clstTec->checked(3));
+        QVERIFY(!techniqueFlag(w, 15));
+        // Neither does a click whose sender is not a radio button.
+        w.rdTecClick(w.btnSelWaz2);
+        QCOMPARE(w.tecMode, 1);
+        QVERIFY(w.clstTec->checked(0));
+
+        chooseMode(w, 2);
+        QVERIFY(techniqueFlag(w, 15) && techniqueFlag(w, 18) && !techniqueFlag(w, 16));
+        for (int k = 0; k < w.clstTec->itemCount(); ++k)
+            QVERIFY(!w.clstTec->checked(k));
+        chooseMode(w, 1);
+        for (int k = 0; k < w.clstTec->itemCount(); ++k)
+            QCOMPARE(w.clstTec->checked(k), k == 0 || k == 3);
+    }
+
+    void selectAllInMode2ThenSaveSetsOnlyItsBits()
+    {
+        QTemporaryDir dir;
+        const QByteArray before = saveWithFlags(-1); // pattern bytes
+        const QString path = writeFile(dir, "a.srm", before);
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        w.pgCtrl->setCurrentIndex(1);
+        chooseMode(w, 2);
+        QTest::mouseClick(w.btnSelWaz1, Qt::LeftButton);
+        saveAnsweringYes(t);
+
+        const QByteArray after = readFile(path);
+        for (int offset = kFlags; offset < 680; ++offset)
+            QCOMPARE(flagByte(after, offset), flagByte(before, offset));
+        QCOMPARE(flagByte(after, 680), quint8(flagByte(before, 680) | 0x0F));
+        for (int offset = 681; offset <= 683; ++offset)
+            QCOMPARE(flagByte(after, offset), quint8(0xFF));
+        QCOMPARE(flagByte(after, 684), quint8(flagByte(before, 684) | 0xFE));
+    }
+
+    void clearingAllInEveryModeKeepsTheUnlistedFlags()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "a.srm", saveWithFlags(0xFF));
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        w.pgCtrl->setCurrentIndex(1);
+        for (int mode : {1, 2, 3}) {
+            chooseMode(w, mode);
+            for (int k = 0; k < w.clstTec->itemCount(); ++k)
+                QVERIFY2(w.clstTec->checked(k), qPrintable(QStringLiteral("mode %1 item %2").arg(mode).arg(k)));
+            QTest::mouseClick(w.btnSelWaz2, Qt::LeftButton);
+        }
+        saveAnsweringYes(t);
+
+        const QByteArray after = readFile(path);
+        for (int offset = kFlags; offset < kFlags + kFlagBytes; ++offset) {
+            quint8 expected = 0x00;
+            if (offset == 653 || (offset >= 674 && offset <= 679))
+                expected = 0xFF;
+            else if (offset == 654)
+                expected = 0xF8;
+            else if (offset == 673)
+                expected = 0x03;
+            else if (offset == 680)
+                expected = 0xF0;
+            else if (offset == 684)
+                expected = 0x01;
+            QCOMPARE(flagByte(after, offset), expected);
+        }
+    }
+
+    void itemZeroIsSelectedAfterEveryRefill()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "a.srm", saveWithFlags(0));
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(path);
+        w.pgCtrl->setCurrentIndex(1);
+        const std::function<void()> steps[] = {
+            [&] { chooseMode(w, 3); },
+            [&] { QTest::mouseClick(w.btnSelWaz1, Qt::LeftButton); },
+            [&] { QTest::mouseClick(w.btnSelWaz2, Qt::LeftButton); },
+            [&] { t.openThroughMenu(path); }, // readTecChecks in the mode kept
+        };
+        for (const auto &step : steps) {
+            clickItem(w.clstTec, 5);
+            QCOMPARE(w.clstTec->itemIndex(), 5);
+            step();
+            QCOMPARE(w.clstTec->itemIndex(), 0);
+        }
+        QCOMPARE(w.tecMode, 3);
+
+        // A failed load brings back mode 1 and its items, unticked.
+        tickItem(w.clstTec, 2);
+        t.openThroughMenu(writeFile(dir, "short.srm", QByteArray(8193, '\0')));
+        QCOMPARE(w.tecMode, 1);
+        QVERIFY(w.rdTec[0]->isChecked());
+        QCOMPARE(w.clstTec->itemCount(), 115);
+        QCOMPARE(w.clstTec->itemIndex(), 0);
+        for (int k = 0; k < w.clstTec->itemCount(); ++k)
+            QVERIFY(!w.clstTec->checked(k));
+    }
+};
+
+QTEST_MAIN(TechniquesTest)
+#include "techniques_uitest.moc"
