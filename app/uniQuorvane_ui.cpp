@@ -22,6 +22,7 @@
 #include "controls/checklist.h"
 #include "controls/myedit.h"
 #include "controls/stringgrid.h"
+#include "controls/wrapcheckbox.h"
 #include "gamedata/gamedata.h"
 #include "savefile/fileio.h"
 
@@ -316,7 +317,7 @@ void TFrmMain::buildTab3()
     clstPlace = place(new TCheckListBox(grp9), "clstPlace", 87, 14, 174, 124);
     for (std::string_view name : quorvane::placeNames())
         clstPlace->addCheckItem(u8(name));
-    chkPlace = place(new QCheckBox(QStringLiteral("没地名を含む"), grp9), "chkPlace", 12, 44, 68, 37);
+    chkPlace = place(new TWrapCheckBox(QStringLiteral("没地名を含む"), grp9), "chkPlace", 12, 44, 68, 37);
     chkPlace->setChecked(true);
     btnSelPlace1 = button(grp9, "btnSelPlace1", 12, 89, 62, 23, QStringLiteral("全選択"));
     setTag(btnSelPlace1, 1);

@@ -270,6 +270,12 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
     if (onKeyDown)
         onKeyDown(this, event->key());
+    // Backspace and Delete on a cell start an edit that removes its text.
+    if (m_editing && state() != EditingState &&
+        (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && currentIndex().isValid()) {
+        if (edit(currentIndex(), AnyKeyPressed, event))
+            return;
+    }
     const QString text = event->text();
     if (text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QChar ch = text.at(0);

@@ -30,8 +30,6 @@ void typeText(const QString &text)
 {
     for (QChar ch : text) {
         if (ch == u'\b') {
-            if (!qobject_cast<QLineEdit *>(focused()))
-                press(Qt::Key_F2); // Backspace on the grid itself opens no editor
             press(Qt::Key_Backspace);
             continue;
         }
