@@ -55,6 +55,7 @@ int main(int argc, char *argv[])
         return 1;
 
     TApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.quorvane.Quorvane"));
     try {
         loadJapaneseTranslations(app);
         TFrmMain frmMain(QApplication::arguments().mid(1));

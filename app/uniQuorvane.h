@@ -248,6 +248,7 @@ private:
     std::unique_ptr<TSaveFileIo> m_ownFileIo;
     TPrompter *m_prompter = nullptr;
     TSaveFileIo *m_fileIo = nullptr;
+    QObject *m_pickerEvents = nullptr; // key and focus events of the pickers
 };
 
 // The `Tag` of a control (0 when it has none).

@@ -111,10 +111,10 @@ void TFrmMain::connectHandlers()
     hookGrid(this, sGrid2, true);
     hookGrid(this, sGrid3, true);
     hookGrid(this, sGrid4, false);
-    auto *pickerEvents = new PickerEvents(this);
+    m_pickerEvents = new PickerEvents(this);
     for (QComboBox *picker : {cmbItem, cmbTec}) {
         connect(picker, &QComboBox::activated, this, [this, picker] { cmbDmyChange(picker); });
-        picker->installEventFilter(pickerEvents);
+        picker->installEventFilter(m_pickerEvents);
     }
 
     for (TMyEdit *edit : numericEdit) {

@@ -122,7 +122,18 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     setAccessibleNames();
 }
 
-TFrmMain::~TFrmMain() = default;
+TFrmMain::~TFrmMain()
+{
+    // The controls are deleted after this body, and an open editor or a
+    // picker losing the focus would still report to handlers of a window
+    // that is gone: cut every path from them to the window first.
+    for (TStringGrid *grid : {sGrid1, sGrid2, sGrid3, sGrid4})
+        grid->detachHandlers();
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+    for (QComboBox *picker : {cmbItem, cmbTec})
+        picker->removeEventFilter(m_pickerEvents);
+}
 
 void TFrmMain::buildDesignedWindow()
 {

@@ -7,6 +7,7 @@ TMyEdit::TMyEdit(QWidget *owner) : QLineEdit(owner)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false); // a dropped file goes to the window
 }
 
 void TMyEdit::keyPressEvent(QKeyEvent *event)

@@ -56,6 +56,9 @@ public:
     std::function<Qt::Alignment(TStringGrid *, int col, int row)> onDrawCell; // alignment of a data cell
     std::function<void(TStringGrid *, int x, int y)> onMouseMove;
 
+    // Drops every handler; the owner calls it before it goes away.
+    void detachHandlers();
+
     // Used by the grid's editor delegate.
     bool filterKey(QChar &key);
     QTableWidgetItem *ensureItem(int col, int row);
@@ -63,11 +66,14 @@ public:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool m_editing = false;
     bool m_quiet = false;
+    bool m_clickReported = false; // onClick already ran during the current mouse press
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 16;
 };

@@ -167,6 +167,20 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget *parent)
     });
 }
 
+void TStringGrid::detachHandlers()
+{
+    onClick = nullptr;
+    onGetEditText = nullptr;
+    onKeyPress = nullptr;
+    onSetEditText = nullptr;
+    onEditCancelled = nullptr;
+    onKeyDown = nullptr;
+    onTopLeftChanged = nullptr;
+    onExit = nullptr;
+    onDrawCell = nullptr;
+    onMouseMove = nullptr;
+}
+
 QTableWidgetItem *TStringGrid::ensureItem(int col, int row)
 {
     QTableWidgetItem *it = item(row - 1, col - 1);
@@ -262,8 +276,25 @@ void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &
     // The base commits and closes an open editor first, so the edited cell is
     // reported (and validated) before the click handler sees the new cell.
     QTableWidget::currentChanged(current, previous);
-    if (!m_quiet && current.isValid() && onClick)
+    if (!m_quiet && current.isValid() && onClick) {
+        m_clickReported = true;
         onClick(this);
+    }
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent *event)
+{
+    m_clickReported = false;
+    QTableWidget::mousePressEvent(event);
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && !m_clickReported && at.isValid() && at == currentIndex() && onClick)
+        onClick(this);
+    m_clickReported = false;
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)

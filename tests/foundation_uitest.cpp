@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +75,26 @@ private slots:
         const int sb = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w.sGrid2);
         QCOMPARE(w.sGrid2->colWidth(2), 158 - sb);
         QCOMPARE(w.sGrid3->colWidth(3), 140 - sb);
+    }
+
+    void closingWithAnEditorOpenTouchesNothing()
+    {
+        // The editor commits while the window is being destroyed; that report
+        // must not reach the window's handlers any more.
+        QTemporaryDir dir;
+        const QByteArray original = makeSaveBytes({1});
+        const QString path = writeFile(dir, "open.srm", original);
+        {
+            WindowUnderTest t;
+            t.w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+            t.openThroughMenu(path);
+            TStringGrid *grid = t.w->sGrid1;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 0)).center());
+            QTest::keyClicks(grid, "4");
+            QVERIFY(grid->viewport()->findChild<QLineEdit *>());
+        }
+        QCOMPARE(readFile(path), original);
     }
 
     void numericEditTakesDigitsOnly()

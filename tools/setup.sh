@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libicu-dev libbenchmark-dev
   fonts-ipafont-gothic xvfb xauth
+  librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev
+  clang-14 libclang-rt-14-dev valgrind
 )
 
 missing=()

@@ -1,0 +1,222 @@
+// Timing of the window's file and selection commands on the real TFrmMain,
+// run headless (offscreen platform): load and show a file, slot switch,
+// member switch, and save. Each command is timed from its call until the
+// event queue is idle again (the changed controls repainted); the time the
+// handler alone takes is printed beside it. One
+// "RESULT|figure|wall median|wall p95|cpu median|target|met" line per figure
+// on stdout, details on stderr. A target is judged on the wall-clock median,
+// what the user waits for; the CPU time beside it shows how much of that the
+// program itself spends (the rest is waiting: for the disk, or for other
+// programs on a busy machine).
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/prompter.h"
+#include "app/uniQuorvane.h"
+#include "naming/unisetname.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Answers every question with Yes and records errors, which end the run.
+class YesPrompter : public TPrompter {
+public:
+    void showError(QWidget *, const QString &text) override { errors.push_back(text); }
+    bool askYesNo(QWidget *, const QString &, const QString &) override { return true; }
+    QString askOpenFileName(QWidget *, const QString &) override { return QString(); }
+    void showException(QWidget *, const QString &, const QString &text) override { errors.push_back(text); }
+    QStringList errors;
+};
+
+// Counts every event the application delivers, and the paint events among them.
+class EventCounter : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        ++events;
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    long events = 0;
+    long paints = 0;
+};
+
+EventCounter *counter = nullptr;
+
+// Runs the event loop until one pass delivers nothing: posted updates,
+// layout requests and the repaint they cause are done by then.
+void processUntilIdle()
+{
+    for (int pass = 0; pass < 100; ++pass) {
+        const long before = counter->events;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (counter->events == before)
+            return;
+    }
+}
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of the process in milliseconds.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(rank, values.size() - 1)];
+}
+
+struct Op {
+    const char *label;
+    double targetMs;
+    int repetitions;
+    std::function<void(int)> prepare;   // untimed, before repetition i
+    std::function<void(int)> run;       // timed
+    std::function<QString(int)> verify; // empty when the command did what it should
+};
+
+bool failed = false;
+
+void measure(const Op &op)
+{
+    constexpr int kWarmUp = 5;
+    std::vector<double> handler, handlerCpu;
+    std::vector<double> total, totalCpu;
+    std::vector<double> paints;
+    for (int i = 0; i < kWarmUp + op.repetitions; ++i) {
+        if (op.prepare)
+            op.prepare(i);
+        processUntilIdle();
+        const long paintsBefore = counter->paints;
+        const double c0 = cpuMs();
+        const auto t0 = Clock::now();
+        op.run(i);
+        const auto t1 = Clock::now();
+        const double c1 = cpuMs();
+        processUntilIdle();
+        const auto t2 = Clock::now();
+        const double c2 = cpuMs();
+        if (const QString problem = op.verify(i); !problem.isEmpty()) {
+            std::printf("RESULT|window: %s|-|-|-|<= %.0f ms|FAILED: %s\n", op.label, op.targetMs, qPrintable(problem));
+            failed = true;
+            return;
+        }
+        if (i < kWarmUp)
+            continue;
+        handler.push_back(ms(t1 - t0));
+        handlerCpu.push_back(c1 - c0);
+        total.push_back(ms(t2 - t0));
+        totalCpu.push_back(c2 - c0);
+        paints.push_back(static_cast<double>(counter->paints - paintsBefore));
+    }
+    const double median = quantile(total, 0.5);
+    std::printf("RESULT|window: %s|%.2f ms|%.2f ms|%.2f ms|<= %.0f ms|%s\n", op.label, median, quantile(total, 0.95),
+                quantile(totalCpu, 0.5), op.targetMs, median <= op.targetMs ? "met" : "MISSED");
+    std::printf("RESULT|window: %s, handler alone|%.2f ms|%.2f ms|%.2f ms|-|-\n", op.label, quantile(handler, 0.5),
+                quantile(handler, 0.95), quantile(handlerCpu, 0.5));
+    std::fprintf(stderr, "window_bench: %s: %d runs, median %.0f paint events per run\n", op.label, op.repetitions,
+                 quantile(paints, 0.5));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int scale = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1; // more repetitions
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.srm"));
+    if (!dir.isValid() || !QFile::copy(QStringLiteral(QV_SAMPLE_FILE), path)) {
+        std::fprintf(stderr, "window_bench: cannot copy %s\n", QV_SAMPLE_FILE);
+        return 2;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+
+    counter = new EventCounter;
+    app.installEventFilter(counter);
+
+    // As at start-up: window, FormCreate, the name dialog, shown.
+    YesPrompter prompter;
+    TFrmMain w({}, &prompter);
+    w.FormCreate();
+    w.FrmName = new TFrmName(&w);
+    w.show();
+    for (int i = 0; i < 1000 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    processUntilIdle();
+
+    const auto noErrors = [&]() -> QString {
+        return prompter.errors.isEmpty() ? QString() : QStringLiteral("message box: ") + prompter.errors.join(" / ");
+    };
+
+    measure({"load and show (no dialog)", 10, 60 * scale,
+             [&](int) { w.resetToEmpty(); },
+             [&](int) {
+                 w.openFileName = path;
+                 w.loadSaveFile(false);
+             },
+             [&](int) -> QString {
+                 if (w.openFileName.isEmpty() || !w.menuSelSaveItems[0]->isChecked() || !w.menuFileSave->isEnabled())
+                     return QStringLiteral("the file did not load");
+                 return noErrors();
+             }});
+
+    // The sample holds slots 1 and 2 (party sizes 4 and 6).
+    measure({"slot switch", 5, 200 * scale, nullptr,
+             [&](int i) { w.menuSelSaveClick(w.menuSelSaveItems[static_cast<std::size_t>(i % 2 == 0 ? 1 : 0)]); },
+             [&](int i) -> QString {
+                 if (w.slotBase != quorvane::slotBaseOf(i % 2 == 0 ? 2 : 1))
+                     return QStringLiteral("slotBase did not follow the chosen slot");
+                 return noErrors();
+             }});
+
+    measure({"member switch", 1, 400 * scale, nullptr,
+             [&](int i) { w.rdChara[static_cast<std::size_t>(i % 2 == 0 ? 1 : 0)]->setChecked(true); },
+             [&](int i) -> QString {
+                 if (w.currentChara != (i % 2 == 0 ? 2 : 1))
+                     return QStringLiteral("currentChara did not follow the checked button");
+                 return noErrors();
+             }});
+
+    measure({"save (question answered Yes)", 5, 100 * scale, nullptr, [&](int) { w.menuFileSaveClick(); },
+             [&](int) -> QString {
+                 const QByteArray disk = readAll(path);
+                 const auto base = static_cast<qsizetype>(w.slotBase);
+                 const QByteArray memory(reinterpret_cast<const char *>(w.saveImage.data()) + base,
+                                         static_cast<qsizetype>(quorvane::kSlotSize));
+                 if (disk.mid(base + 2, static_cast<qsizetype>(quorvane::kSlotSize)) != memory)
+                     return QStringLiteral("the slot on disk differs from the slot in memory");
+                 return noErrors();
+             }});
+
+    return failed ? 1 : 0;
+}
