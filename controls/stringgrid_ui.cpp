@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -104,6 +105,36 @@ private:
     TStringGrid *m_grid;
 };
 
+// The fixed row and column: button-face cells without lines between them,
+// header texts centred, row labels at the left.
+class FixedCells : public QHeaderView {
+public:
+    FixedCells(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent) {}
+
+    QSize sizeHint() const override
+    {
+        // The grid fixes the header's other dimension; measuring the sections is not needed.
+        return orientation() == Qt::Horizontal ? QSize(length(), minimumHeight()) : QSize(minimumWidth(), length());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter(viewport()).fillRect(event->rect(), palette().color(QPalette::Button));
+        QHeaderView::paintEvent(event);
+    }
+
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        painter->fillRect(rect, palette().color(QPalette::Button));
+        painter->setPen(palette().color(QPalette::ButtonText));
+        const Qt::Alignment align =
+            orientation() == Qt::Horizontal ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+        const QString text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+        painter->drawText(rect.adjusted(2, 0, -2, 0), int(align | Qt::TextSingleLine), text);
+    }
+};
+
 } // namespace
 
 TStringGrid::TStringGrid(int colCount, int rowCount, QWidget *parent)
@@ -122,25 +153,17 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget *parent)
 
     // The fixed row and column are the headers: they stay in place while the
     // data cells scroll, like a grid's fixed cells.
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
+    setHorizontalHeader(new FixedCells(Qt::Horizontal, this));
+    setVerticalHeader(new FixedCells(Qt::Vertical, this));
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setMinimumSectionSize(1);
+        header->setHighlightSections(false);
+        header->setSectionsClickable(false);
+    }
     horizontalHeader()->setDefaultSectionSize(m_defaultColWidth + kLine);
     verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + kLine);
     horizontalHeader()->setFixedHeight(m_defaultRowHeight + kLine);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalHeader()->setHighlightSections(false);
-    verticalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsClickable(false);
-    verticalHeader()->setSectionsClickable(false);
-    const QString fixedStyle = QStringLiteral(
-        "QHeaderView { background: palette(button); }"
-        "QHeaderView::section { background: palette(button); color: palette(button-text);"
-        " border: none; padding: 0px 2px; }");
-    horizontalHeader()->setStyleSheet(fixedStyle);
-    verticalHeader()->setStyleSheet(fixedStyle);
     for (int c = 1; c < colCount; ++c)
         setHorizontalHeaderItem(c - 1, new QTableWidgetItem(QString()));
     for (int r = 1; r < rowCount; ++r)

@@ -29,12 +29,20 @@ std::array<bool, kSlotCount> findValidSlots(const SaveImage &image)
 
 void slotChecksum(SaveImage &image, std::size_t slotBase)
 {
+    // Word by word: s += w; above 65535, s -= 65536 after every fourth word
+    // (the carry dropped) and s -= 65535 after the others (added back at the
+    // low end). Three steps of the second kind are an end-around-carry sum,
+    // whose result is the total's residue mod 65535 taken in 1..65535 (0 only
+    // for a zero total), so each group of four words costs one reduction.
     const SlotBytes slot = slotAt(image, slotBase);
+    const std::uint8_t *p = slot.data() + 2;
     std::uint32_t s = static_cast<std::uint32_t>(slotNumberOf(slotBase));
-    for (std::size_t k = 1; k <= kSlotSize / 2 - 1; ++k) {
-        s += readField(slot, 2 * k, 2);
-        if (s > 0xFFFF)
-            s -= (k % 4 == 0) ? 0x10000 : 0xFFFF;
+    constexpr std::size_t kGroups = (kSlotSize / 2 - 1) / 4; // 1364 words
+    static_assert((kSlotSize / 2 - 1) % 4 == 0);
+    for (std::size_t g = 0; g < kGroups; ++g, p += 8) {
+        const std::uint32_t total = s + (p[0] | p[1] << 8) + (p[2] | p[3] << 8) + (p[4] | p[5] << 8);
+        const std::uint32_t folded = total == 0 ? 0 : (total - 1) % 0xFFFF + 1;
+        s = (folded + (p[6] | p[7] << 8)) & 0xFFFF;
     }
     writeField(slot, slotfield::checksum, 2, s);
 }

@@ -106,6 +106,29 @@ TEST(SlotChecksum, CarryRuleOverAllOnesMatchesReference)
     EXPECT_EQ(image[2730], 0xFF) << "slot 2 untouched";
 }
 
+TEST(SlotChecksum, MatchesTheWordByWordRuleOnRandomSlots)
+{
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { seed = seed * 1664525u + 1013904223u; return static_cast<std::uint8_t>(seed >> 24); };
+    for (int round = 0; round < 300; ++round) {
+        SaveImage image;
+        // Mostly random, sometimes long runs of 0x00 or 0xFF where carries pile up.
+        const int mode = round % 3;
+        for (auto &b : image)
+            b = mode == 0 ? next() : (next() < 16 ? next() : (mode == 1 ? 0xFF : 0x00));
+        const int slot = 1 + round % 3;
+        const std::size_t base = slotBaseOf(slot);
+        std::uint32_t s = static_cast<std::uint32_t>(slot);
+        for (std::size_t k = 1; k <= 1364; ++k) {
+            s += readField(image, base + 2 * k, 2);
+            if (s > 0xFFFF)
+                s -= (k % 4 == 0) ? 0x10000 : 0xFFFF;
+        }
+        slotChecksum(image, base);
+        ASSERT_EQ(readField(image, base, 2), s) << "round " << round;
+    }
+}
+
 TEST(SaveFileRules, SizeRule)
 {
     struct Case { std::uint64_t size; bool accepted; } cases[] = {
