@@ -1,0 +1,77 @@
+// The editor's run: single-instance guard, application object, the two
+// windows and the message loop.
+#include "app/editorapp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+#include <exception>
+
+#include "app/prompter.h"
+#include "app/singleinstance.h"
+#include "app/uniQuorvane.h"
+#include "naming/unisetname.h"
+
+namespace {
+
+QString appTitle() { return QString::fromUtf8(kAppTitle); }
+
+// Exceptions thrown inside an event handler are shown and the loop goes on.
+class TApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &e) {
+            TMessageBoxPrompter().showException(nullptr, appTitle(), QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            TMessageBoxPrompter().showException(nullptr, appTitle(), QString());
+        }
+        return false;
+    }
+};
+
+void loadJapaneseTranslations(QApplication &app)
+{
+    // Qt's own texts (message-box buttons, the open dialog) in Japanese,
+    // whatever the system locale.
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *name : {"qtbase_ja", "qt_ja"}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QString::fromLatin1(name), dir))
+            QApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+} // namespace
+
+int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &beforeShow)
+{
+    SingleInstanceGuard guard("Quorvane");
+    if (!guard.acquired())
+        return 1;
+
+    TApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.quorvane.Quorvane"));
+    try {
+        loadJapaneseTranslations(app);
+        TFrmMain frmMain(QApplication::arguments().mid(1));
+        frmMain.FormCreate();
+        TFrmName frmName(&frmMain);
+        frmMain.FrmName = &frmName;
+        if (beforeShow)
+            beforeShow(frmMain);
+        frmMain.show();
+        QApplication::exec();
+    } catch (const std::exception &e) {
+        TMessageBoxPrompter().showException(nullptr, appTitle(), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        TMessageBoxPrompter().showException(nullptr, appTitle(), QString());
+    }
+    return 0;
+}
