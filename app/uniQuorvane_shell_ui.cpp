@@ -267,10 +267,13 @@ void TFrmMain::resetToEmpty()
     {
         const QSignalBlocker quietItem(cmbItem);
         const QSignalBlocker quietTec(cmbTec);
+        QStringList items, techniques;
         for (int code = 0; code <= 255; ++code) {
-            cmbItem->addItem(u8(quorvane::itemName(code)));
-            cmbTec->addItem(u8(quorvane::techniqueName(code, true)));
+            items.append(u8(quorvane::itemName(code)));
+            techniques.append(u8(quorvane::techniqueName(code, true)));
         }
+        cmbItem->addItems(items);
+        cmbTec->addItems(techniques);
         cmbItem->setCurrentIndex(0);
         cmbTec->setCurrentIndex(0);
     }

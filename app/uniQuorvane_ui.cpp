@@ -30,6 +30,15 @@ namespace {
 
 QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+QStringList texts(std::span<const std::string_view> rows)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(rows.size()));
+    for (std::string_view row : rows)
+        list.append(u8(row));
+    return list;
+}
+
 template <class W>
 W *place(W *w, const char *name, int left, int top, int width, int height)
 {
@@ -244,12 +253,10 @@ void TFrmMain::buildTab1()
     lblSt3 = label(grp3, "lblSt3", 12, 69, QStringLiteral("所持術名1・2 :"));
     cmbChara1 = combo(grp3, "cmbChara1", 94, 17, 167);
     cmbChara1->setMaxVisibleItems(20);
-    for (std::string_view entry : quorvane::charaNameEntries())
-        cmbChara1->addItem(u8(entry));
+    cmbChara1->addItems(texts(quorvane::charaNameEntries()));
     cmbChara2 = combo(grp3, "cmbChara2", 94, 41, 167);
     cmbChara2->setMaxVisibleItems(20);
-    for (std::string_view entry : quorvane::appearanceEntries())
-        cmbChara2->addItem(u8(entry));
+    cmbChara2->addItems(texts(quorvane::appearanceEntries()));
     cmbJutu1 = combo(grp3, "cmbJutu1", 94, 65, 82,
                      {QStringLiteral("（なし）"), QStringLiteral("玄武術"), QStringLiteral("蒼龍術"),
                       QStringLiteral("白虎術"), QStringLiteral("朱鳥術")});
