@@ -31,18 +31,21 @@ void slotChecksum(SaveImage &image, std::size_t slotBase)
 {
     // Word by word: s += w; above 65535, s -= 65536 after every fourth word
     // (the carry dropped) and s -= 65535 after the others (added back at the
-    // low end). Three steps of the second kind are an end-around-carry sum,
-    // whose result is the total's residue mod 65535 taken in 1..65535 (0 only
-    // for a zero total), so each group of four words costs one reduction.
+    // low end). Three steps of the second kind are an end-around-carry sum:
+    // its result is the total's residue mod 65535 taken in 1..65535 (0 only
+    // for a zero total), which two folds of the plain total give. So each
+    // group of four words needs no branch.
     const SlotBytes slot = slotAt(image, slotBase);
     const std::uint8_t *p = slot.data() + 2;
     std::uint32_t s = static_cast<std::uint32_t>(slotNumberOf(slotBase));
     constexpr std::size_t kGroups = (kSlotSize / 2 - 1) / 4; // 1364 words
     static_assert((kSlotSize / 2 - 1) % 4 == 0);
+    const auto word = [](const std::uint8_t *w) { return static_cast<std::uint32_t>(w[0] | w[1] << 8); };
     for (std::size_t g = 0; g < kGroups; ++g, p += 8) {
-        const std::uint32_t total = s + (p[0] | p[1] << 8) + (p[2] | p[3] << 8) + (p[4] | p[5] << 8);
-        const std::uint32_t folded = total == 0 ? 0 : (total - 1) % 0xFFFF + 1;
-        s = (folded + (p[6] | p[7] << 8)) & 0xFFFF;
+        std::uint32_t t = s + (word(p) + word(p + 2) + word(p + 4));
+        t = (t & 0xFFFF) + (t >> 16);
+        t = (t & 0xFFFF) + (t >> 16);
+        s = (t + word(p + 6)) & 0xFFFF;
     }
     writeField(slot, slotfield::checksum, 2, s);
 }
