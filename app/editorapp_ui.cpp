@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "app/prompter.h"
-#include "app/singleinstance.h"
+#include "platform/instance.h"
 #include "app/uniQuorvane.h"
 #include "naming/unisetname.h"
 

@@ -1,4 +1,4 @@
-// Per-user single-instance guard. On Linux an exclusive lock on a file in the
+// Per-user single-instance guard. On POSIX systems an exclusive lock on a file in the
 // user's runtime directory; the system drops the lock when the process ends,
 // so a crashed copy never blocks the next start.
 #pragma once

@@ -1,4 +1,4 @@
-#include "app/singleinstance.h"
+#include "platform/instance.h"
 
 #include <cstdlib>
 #include <fcntl.h>
