@@ -8,8 +8,8 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
-#include <string>
 #include <exception>
+#include <string>
 
 #include "app/prompter.h"
 #include "platform/instance.h"

@@ -1,12 +1,12 @@
 // TFrmMain: opening a save file, finding its slots, switching slots and
 // writing the selected slot back.
 #include <QAction>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/prompter.h"
 #include "app/uniQuorvane.h"
