@@ -4,8 +4,15 @@
 
 #include <functional>
 
+class QString;
+
 class TFrmMain;
 
 // `beforeShow` runs once the main window is created and filled, just before
 // it is first shown.
 int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &beforeShow = {});
+
+// Shows the message of loadUserGameTexts (usergametexts.h) once through the
+// window's prompter, when the event loop next runs after the window is
+// shown; nothing when `faults` is empty.
+void reportGameTextFaults(TFrmMain &frmMain, const QString &faults);

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 #include <exception>
 
 #include "app/prompter.h"
+#include "gamedata/usergametexts.h"
 #include "platform/instance.h"
 #include "app/uniQuorvane.h"
 #include "naming/unisetname.h"
@@ -50,6 +52,13 @@ void loadJapaneseTranslations(QApplication &app)
 
 } // namespace
 
+void reportGameTextFaults(TFrmMain &frmMain, const QString &faults)
+{
+    if (faults.isEmpty())
+        return;
+    QTimer::singleShot(0, &frmMain, [&frmMain, faults] { frmMain.prompter().showError(&frmMain, faults); });
+}
+
 int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &beforeShow)
 {
     SingleInstanceGuard guard("Quorvane");
@@ -60,6 +69,8 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
     QGuiApplication::setDesktopFileName(QStringLiteral("io.quorvane.Quorvane"));
     try {
         loadJapaneseTranslations(app);
+        // The window's lists are filled from the tables when it is built.
+        const QString gameTextFaults = loadUserGameTexts(userGameTextFolder());
         TFrmMain frmMain(QApplication::arguments().mid(1));
         frmMain.FormCreate();
         TFrmName frmName(&frmMain);
@@ -67,6 +78,7 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
         if (beforeShow)
             beforeShow(frmMain);
         frmMain.show();
+        reportGameTextFaults(frmMain, gameTextFaults);
         QApplication::exec();
     } catch (const std::exception &e) {
         TMessageBoxPrompter().showException(nullptr, appTitle(), QString::fromLocal8Bit(e.what()));

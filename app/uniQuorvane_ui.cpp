@@ -24,6 +24,7 @@
 #include "controls/stringgrid.h"
 #include "controls/wrapcheckbox.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/usergametexts.h"
 #include "savefile/fileio.h"
 
 namespace {
@@ -386,7 +387,7 @@ void TFrmMain::buildTab3()
         place(img, name.constData(), p.left, p.top, p.width, p.height);
         setTag(img, k);
         img->setAttribute(Qt::WA_TranslucentBackground);
-        img->setPixmap(QPixmap(QStringLiteral(":/portraits/img%1.png").arg(k, 2, 10, QChar(u'0'))));
+        img->setPixmap(portraitPixmap(k, QSize(p.width, p.height)));
         img->hide();
         Img[static_cast<std::size_t>(k)] = img;
     }
