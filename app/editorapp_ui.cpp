@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's run: single-instance guard, application object, the two
 // windows and the message loop.
 #include "app/editorapp.h"

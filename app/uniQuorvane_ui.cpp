@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: construction of the designed window, the ten numeric edits and
 // the wiring of every handler.
 #include "app/uniQuorvane.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch root as a package would (prefix /usr) and
 # checks the desktop integration: every file in place, the icons at their
 # sizes, the desktop entry and the metainfo valid, one id and one MIME type

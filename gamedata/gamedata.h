@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game-data tables: item and technique names by code, the entries of the
 // character name and appearance lists, the protagonists of the dialogue-type
 // list, the place-flag items and the event box captions. The rows are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game texts the user supplies: one UTF-8 text file per table, one row per
 // code in code order, laid out like the compiled-in table it replaces. A file
 // is checked against its table's rules and replaces the table only when it

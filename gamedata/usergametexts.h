@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own game texts and portraits, read at start-up from a folder of
 // the platform's per-user data location. The rules a table file must keep
 // are in gametexts.h; this side finds the folder, reads the files and words

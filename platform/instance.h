@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-user single-instance guard. On POSIX systems an exclusive lock on a file in the
 // user's runtime directory; the system drops the lock when the process ends,
 // so a crashed copy never blocks the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shift-JIS conversion through ICU's "windows-31j" converter, the mapping of
 // code page 932.
 #include "platform/text.h"

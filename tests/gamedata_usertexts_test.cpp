@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game-text files of the user: the rules a file is checked against, which
 // line a fault is reported on, and what a replaced table shows.
 #include "gamedata/gamedata.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own game texts at start-up: files in the per-user data folder
 // replace the tables the window shows; a file that breaks a rule is named,
 // with its line, in one message after the window is shown, and its table

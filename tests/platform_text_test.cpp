@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shift-JIS conversion: code page 932 bytes, the characters it maps its own
 // way, and text that cannot be converted.
 #include "platform/text.h"
