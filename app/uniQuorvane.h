@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the editor's one window, a working copy of one save slot.
 //
 // The members below are the window's controls (named as their objectName)

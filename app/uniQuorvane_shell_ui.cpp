@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: handler wiring, start-up, the empty state and the page change.
 //
 // Event rule, settled here for every control: a selection, a check-list

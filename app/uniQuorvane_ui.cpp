@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: construction of the designed window, the ten numeric edits and
 // the wiring of every handler.
 #include "app/uniQuorvane.h"
@@ -24,6 +25,7 @@
 #include "controls/stringgrid.h"
 #include "controls/wrapcheckbox.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/usergametexts.h"
 #include "savefile/fileio.h"
 
 namespace {
@@ -386,7 +388,7 @@ void TFrmMain::buildTab3()
         place(img, name.constData(), p.left, p.top, p.width, p.height);
         setTag(img, k);
         img->setAttribute(Qt::WA_TranslucentBackground);
-        img->setPixmap(QPixmap(QStringLiteral(":/portraits/img%1.png").arg(k, 2, 10, QChar(u'0'))));
+        img->setPixmap(portraitPixmap(k, QSize(p.width, p.height)));
         img->hide();
         Img[static_cast<std::size_t>(k)] = img;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TStringGrid: a grid of text cells with one fixed row (the column headers)
 // and one fixed column (the row labels), addressed as (col, row) with the
 // fixed cells at column 0 and row 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: in-place editing of the four value grids. The grids tell
 // themselves apart by their Tag: 1 status values, 2 equipment, techniques and
 // spells, 3 inventory, 4 enemy levels. sGridClick, which also places the code
