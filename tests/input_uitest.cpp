@@ -640,11 +640,12 @@ private slots:
         Loaded f;
         QVERIFY(f.ready());
         f.w.pgCtrl->setCurrentIndex(2);
-        QWidget *page = f.w.tab3;
-        const QImage image = page->grab().toImage();
-        const QRect box = f.w.chkEventSet->geometry();
+        // The page control with its pane, as the window shows it.
+        const QImage image = f.w.pgCtrl->grab().toImage();
+        const QPoint origin = f.w.tab3->mapTo(f.w.pgCtrl, QPoint(0, 0));
+        const QRect box = f.w.chkEventSet->geometry().translated(origin);
         // The page's own colour, between sGrid4 and the group.
-        const QRgb pageColour = image.pixel(133, box.top());
+        const QRgb pageColour = image.pixel(origin.x() + 133, box.top());
         int patch = 0;
         for (int x = box.left(); x <= box.right(); ++x)
             patch += image.pixel(x, box.top()) != pageColour; // above the frame line and the caption's glyphs
