@@ -30,15 +30,17 @@ void TFrmMain::sGridKeyPress(TStringGrid *grid, QChar &key)
         key = QChar();
 }
 
-void TFrmMain::sGridSetEditText(TStringGrid *grid, int col, int row, const QString &text)
+void TFrmMain::sGridSetEditText(TStringGrid *grid, int col, int row, const QString &text, bool ends)
 {
     if (!lastEditTextSet) {
         lastEditText = kNoEditText;
         lastEditTextSet = true;
     }
-    // The editor reports every change and, when it closes, the final text once
-    // more: only a text reported twice in a row ends the edit.
-    if (text != lastEditText) {
+    // The editor reports every change and, when it commits (Enter, Tab, a
+    // move of the current cell, the focus leaving the grid), its final text.
+    // Only the commit ends the edit: retyping the same character over a
+    // selection reports the same text twice and the edit goes on.
+    if (!ends) {
         lastEditText = text;
         return;
     }
