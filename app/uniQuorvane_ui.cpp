@@ -24,6 +24,7 @@
 #include "controls/stringgrid.h"
 #include "controls/wrapcheckbox.h"
 #include "gamedata/gamedata.h"
+#include "platform/fonts.h"
 #include "savefile/fileio.h"
 
 namespace {
@@ -112,8 +113,10 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPAGothic")});
+    QStringList families;
+    for (const std::string &family : quorvane::uiFontFamilies())
+        families << QString::fromStdString(family);
+    font.setFamilies(families);
     font.setPixelSize(12);
     setFont(font);
 

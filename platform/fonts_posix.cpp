@@ -1,0 +1,11 @@
+#include "platform/fonts.h"
+
+namespace quorvane {
+
+std::vector<std::string> uiFontFamilies()
+{
+    // The IPA fonts are the Japanese fonts the setup installs.
+    return {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPAGothic"};
+}
+
+} // namespace quorvane
