@@ -19,3 +19,28 @@ as_root() {
 toolchain_ready() {
   [ -f "$qt_stamp" ] && [ -f "$gtest_stamp" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null
 }
+
+# Wine: a prefix of its own in the cache; the Qt libraries and the compiler's
+# runtime are found through WINEPATH, so build-folder programs run as built.
+export WINEPREFIX="${WINEPREFIX:-$cache/wine}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+
+dos_path() { local p="${1//\//\\}"; echo "Z:$p"; }
+
+wine_path() {
+  local runtime
+  runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+  echo "$(dos_path "$qt_prefix/bin");$(dos_path "$runtime");$(dos_path /usr/x86_64-w64-mingw32/lib)"
+}
+
+wine_prepare() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "== Creating the Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver --wait || true
+  fi
+  WINEPATH="$(wine_path)"
+  export WINEPATH
+}

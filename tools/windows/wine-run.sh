@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the build under Wine (the test runner's emulator).
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+wine_prepare
+exec wine "$@"
