@@ -6,12 +6,18 @@
 #include <unicode/ucnv_err.h>
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 namespace quorvane {
 
 namespace {
 
-// Code page 932; ICU knows it as windows-31j (ibm-943_P15A-2003).
+// Code page 932; ICU knows it as windows-31j (ibm-943_P15A-2003). Where ICU's
+// table and the system's code page 932 differ, the code page wins, so that
+// both builds convert alike: ICU swaps three control codes (IBM's order: byte
+// 1A is U+001C, 1C is U+007F, 7F is U+001A) and lacks byte 80 (U+0080); the
+// code page writes the private-use U+F8F0..U+F8F3 as bytes A0, FD, FE, FF
+// (and does not read those bytes back), and has no U+F86F.
 constexpr const char *kShiftJis = "windows-31j";
 
 struct ConverterClose {
@@ -31,51 +37,87 @@ Converter strictConverter()
     return U_SUCCESS(status) ? std::move(c) : nullptr;
 }
 
-// Whether the text is well-formed UTF-8 (ICU's fromUTF8 would substitute).
-bool wellFormedUtf8(std::string_view s)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8(nullptr, 0, nullptr, s.data(), static_cast<int32_t>(s.size()), &status);
-    return status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING || U_SUCCESS(status);
-}
+// The one-byte codes that go past ICU's table, in both directions.
+bool isControlOrC1(UChar32 c) { return c < 0x20 || c == 0x7F || c == 0x80; }
 
 } // namespace
 
 std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
 {
-    if (utf8.empty())
-        return std::string();
-    if (!wellFormedUtf8(utf8))
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8(nullptr, 0, &length, utf8.data(), static_cast<int32_t>(utf8.size()), &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
+        return std::nullopt; // not UTF-8
+    std::u16string units(static_cast<std::size_t>(length), u'\0');
+    status = U_ZERO_ERROR;
+    u_strFromUTF8(reinterpret_cast<UChar *>(units.data()), length, nullptr, utf8.data(),
+                  static_cast<int32_t>(utf8.size()), &status);
+    if (U_FAILURE(status))
         return std::nullopt;
     Converter c = strictConverter();
     if (!c)
         return std::nullopt;
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    std::string out(static_cast<std::size_t>(text.length()) * 2 + 1, '\0');
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t n = ucnv_fromUChars(c.get(), out.data(), static_cast<int32_t>(out.size()), text.getBuffer(),
-                                      text.length(), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    out.resize(static_cast<std::size_t>(n));
+
+    // One character at a time: ICU drops an unmappable default-ignorable
+    // character (U+200B and the like) without an error, which shows here as
+    // no bytes for it.
+    std::string out;
+    for (int32_t k = 0; k < length;) {
+        UChar32 ch;
+        const int32_t start = k;
+        U16_NEXT(units.data(), k, length, ch);
+        if (isControlOrC1(ch)) {
+            out.push_back(static_cast<char>(ch));
+            continue;
+        }
+        if (ch >= 0xF8F0 && ch <= 0xF8F3) {
+            out.push_back(static_cast<char>("\xA0\xFD\xFE\xFF"[ch - 0xF8F0]));
+            continue;
+        }
+        if (ch == 0xF86F)
+            return std::nullopt;
+        char bytes[8];
+        status = U_ZERO_ERROR;
+        ucnv_resetFromUnicode(c.get());
+        const int32_t n = ucnv_fromUChars(c.get(), bytes, sizeof bytes,
+                                          reinterpret_cast<const UChar *>(units.data()) + start, k - start, &status);
+        if (U_FAILURE(status) || n <= 0)
+            return std::nullopt;
+        out.append(bytes, static_cast<std::size_t>(n));
+    }
     return out;
 }
 
 std::optional<std::string> shiftJisToUtf8(std::string_view sjis)
 {
-    if (sjis.empty())
-        return std::string();
     Converter c = strictConverter();
     if (!c)
         return std::nullopt;
-    std::u16string units(sjis.size() + 1, u'\0');
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t n = ucnv_toUChars(c.get(), units.data(), static_cast<int32_t>(units.size()), sjis.data(),
-                                    static_cast<int32_t>(sjis.size()), &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
+    icu::UnicodeString text;
+    for (std::size_t i = 0; i < sjis.size();) {
+        const auto b = static_cast<unsigned char>(sjis[i]);
+        if (isControlOrC1(b)) {
+            text.append(static_cast<UChar>(b));
+            ++i;
+            continue;
+        }
+        // A lead byte takes the next byte with it, whatever it is.
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        const std::size_t n = lead ? 2 : 1;
+        if (i + n > sjis.size())
+            return std::nullopt;
+        UChar units[4];
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_resetToUnicode(c.get());
+        const int32_t m = ucnv_toUChars(c.get(), units, 4, sjis.data() + i, static_cast<int32_t>(n), &status);
+        if (U_FAILURE(status) || m <= 0)
+            return std::nullopt;
+        text.append(units, 0, m);
+        i += n;
+    }
     std::string out;
-    icu::UnicodeString(units.data(), n).toUTF8String(out);
+    text.toUTF8String(out);
     return out;
 }
 

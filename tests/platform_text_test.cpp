@@ -35,6 +35,7 @@ struct Case {
 const Case kBothWays[] = {
     {"", std::string()},
     {"A~\\", "A~\\"},
+    {"\x01\x1A\x1C\x1F\x7F\u0080", "\x01\x1A\x1C\x1F\x7F\x80"}, // one-byte codes map to themselves
     {"\uff71", "\xB1"},                                   // ｱ
     {"\uff61\uff9f", "\xA1\xDF"},                         // ｡ﾟ
     {"\u3042\u8a00", "\x82\xA0\x8C\xBE"},                 // あ言
@@ -42,6 +43,7 @@ const Case kBothWays[] = {
     {"\uff5e\u2225\uff0d\uffe2", "\x81\x60\x81\x61\x81\x7C\x81\xCA"},
     {"\u2460\u2252", "\x87\x40\x81\xE0"},                 // ①, ≒ in its preferred row
     {"\u30f4\u30fc", "\x83\x94\x81\x5B"},                 // ヴー
+    {"\uff02\uff07", "\xFA\x57\xFA\x56"},                 // ＂＇ in the IBM rows
 };
 
 TEST(ShiftJis, ConvertsBothWays)
@@ -59,6 +61,7 @@ TEST(ShiftJis, CharactersWithoutAFormFailWholly)
         "A\u00e9",            // one bad character spoils the text
         "\u30f7",             // ヷ
         "\u3099",             // combining voiced mark (only the spacing ゛ is there)
+        "A\u200B", "\u00AD",  // default-ignorable characters have no form either
         "\U0001F600",         // outside the BMP
         "\xC3",               // cut UTF-8
         "\xFF\xFE",           // not UTF-8
@@ -86,7 +89,7 @@ TEST(FullWidthMapping, AsciiAndHalfWidthKana)
         {"", ""},
         {"Az09", "\uff21\uff5a\uff10\uff19"},
         {" ", "\u3000"},
-        {"~\\!?", "\uff5e\uff3c\uff01\uff1f"},
+        {"~\\!?\"'-", "\uff5e\uff3c\uff01\uff1f\uff02\uff07\uff0d"},
         {"\uff71\uff6f\uff70", "\u30a2\u30c3\u30fc"},         // ｱｯｰ -> アッー
         {"\uff76\uff9e", "\u30ac"},                           // ｶﾞ -> ガ
         {"\uff8a\uff9f", "\u30d1"},                           // ﾊﾟ -> パ
