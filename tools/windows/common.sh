@@ -16,8 +16,13 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# The rules and their tests need the compiler, GoogleTest and Wine; the
+# window, the editor and the window tests need Qt as well.
+rules_toolchain_ready() {
+  [ -f "$gtest_stamp" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null
+}
 toolchain_ready() {
-  [ -f "$qt_stamp" ] && [ -f "$gtest_stamp" ] && command -v x86_64-w64-mingw32-g++-posix >/dev/null
+  rules_toolchain_ready && [ -f "$qt_stamp" ]
 }
 
 # Wine: a prefix of its own in the cache; the Qt libraries and the compiler's

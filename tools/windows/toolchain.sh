@@ -5,8 +5,10 @@
 #     only what the editor uses (Core, Gui, Widgets, Test; the windows and
 #     offscreen platform plugins); moc, rcc and uic come from the host Qt;
 #   - GoogleTest from the sources Debian ships.
-# A second run finds the cache and does nothing. Set QV_WINDOWS_CACHE to put
-# the cache elsewhere and JOBS to change the build parallelism (default 2).
+# A second run finds the cache and does nothing. With --rules it stops before
+# Qt: enough for the save-data rules and their tests (a few minutes).
+# Set QV_WINDOWS_CACHE to put the cache elsewhere and JOBS to change the build
+# parallelism (default 2).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -121,5 +123,9 @@ start=$SECONDS
 mkdir -p "$cache"
 install_packages
 build_gtest
+if [ "${1:-}" = "--rules" ]; then
+  echo "== Windows toolchain for the rules ready in $cache"
+  exit 0
+fi
 build_qt
 echo "== Windows toolchain ready in $cache ($(( (SECONDS - start) / 60 )) min total)"
