@@ -3,12 +3,13 @@
 # a fresh folder whose name has spaces and Japanese in it, and starts the
 # editor from there under Wine in a new, empty Wine prefix (nothing of the
 # build on its path) on a virtual display, with a copy of the sample save.
-# It saves a screenshot of each of the three tabs and fails unless the window
-# shows the loaded save. Screenshots: $QV_SHOT_DIR (default build-windows/shots).
+# It saves a screenshot of each of the three tabs and fails when no window
+# appears. Screenshots: $QV_SHOT_DIR (default build-windows/shots).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-for p in xdotool imagemagick; do
+missing=()
+for p in xdotool imagemagick unzip; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if ((${#missing[@]})); then
