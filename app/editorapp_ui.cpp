@@ -6,10 +6,14 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+#include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/prompter.h"
 #include "platform/instance.h"
+#include "platform/process.h"
 #include "app/uniQuorvane.h"
 #include "naming/unisetname.h"
 
@@ -53,8 +57,14 @@ void loadJapaneseTranslations(QApplication &app)
 int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &beforeShow)
 {
     SingleInstanceGuard guard("Quorvane");
-    if (!guard.acquired())
+    if (guard.state() == SingleInstanceGuard::State::HeldElsewhere)
         return 1;
+    if (guard.state() == SingleInstanceGuard::State::Unavailable) {
+        std::string line = guard.problem();
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::fprintf(stderr, "Quorvane: starting without the single-instance guard: %s\n", line.c_str());
+    }
+    platform::ignoreFileSizeSignal();
 
     TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.quorvane.Quorvane"));

@@ -55,6 +55,8 @@ public:
     void loadSaveFile(bool fromCommandLine);
     bool findValidSlots();
     void menuFileSaveClick();
+    // True when the selected slot's bytes in the file differ from diskImage.
+    bool slotChangedOnDisk();
     void menuSelSaveClick(QObject *sender);
 
     // --- party members ------------------------------------------------
@@ -128,6 +130,9 @@ public:
 
     // --- module state ---------------------------------------------------
     quorvane::SaveImage saveImage{};
+    // The file's bytes as the last load read them, each slot updated when a
+    // save writes it: what the disk held when the user began editing.
+    quorvane::SaveImage diskImage{};
     std::size_t slotBase = 0;
     QString openFileName;
     int currentChara = 1;

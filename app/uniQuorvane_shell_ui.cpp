@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@
 #include "controls/myedit.h"
 #include "controls/stringgrid.h"
 #include "gamedata/gamedata.h"
+#include "platform/files.h"
 #include "settings/slotvalues.h"
 
 namespace {
@@ -140,9 +142,16 @@ void TFrmMain::FormCreate()
     pgCtrl->setCurrentIndex(0);
     resetToEmpty();
     if (!m_arguments.isEmpty()) {
-        const QString path = expandLongPath(m_arguments.constFirst());
+        const QString given = m_arguments.constFirst();
+        const QString path = expandLongPath(given);
         if (!path.isEmpty() && QFileInfo(path).isFile()) {
             openFileName = path;
+            loadSaveFile(true);
+        } else if (!given.isEmpty() &&
+                   platform::pathState(QFile::encodeName(given).toStdString()) == platform::PathState::Unknown) {
+            // A path the system cannot even look up (too long, say) is not a
+            // missing file: the load reports it as unreadable.
+            openFileName = QFileInfo(given).absoluteFilePath();
             loadSaveFile(true);
         }
     }

@@ -34,36 +34,35 @@ qsizetype characterLength(QStringView text, qsizetype i)
     return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
-// Keeps the name field within TNameEdit::kMaxNameBytes bytes. The text before
-// the change is remembered; of a change that would pass the limit, the part
-// that is the same as before stays and the inserted part is cut, whole
-// characters at a time, to what still fits.
+// Keeps the name field within TNameEdit::kMaxNameBytes bytes, as a maximum
+// length counted in bytes would: of a change that would pass the limit, the
+// inserted text itself is cut, whole characters at a time from its end, to
+// what still fits. The text, cursor and selection before the change are
+// remembered; the change replaced the selection (or inserted at the cursor).
 class ShiftJisByteLimit : public QValidator {
 public:
-    ShiftJisByteLimit(QLineEdit *edit, int limit) : QValidator(edit), m_limit(limit), m_accepted(edit->text())
+    ShiftJisByteLimit(QLineEdit *edit, int limit) : QValidator(edit), m_limit(limit)
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_accepted = text; });
+        remember(edit);
+        // Emitted once the change is made, so at validation they still
+        // describe the text before it.
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { remember(edit); });
+        connect(edit, &QLineEdit::selectionChanged, this, [this, edit] { remember(edit); });
+        connect(edit, &QLineEdit::cursorPositionChanged, this, [this, edit] { remember(edit); });
     }
 
     State validate(QString &input, int &pos) const override
     {
         if (shiftJisLength(input) <= m_limit)
             return Acceptable;
-        const QString &old = m_accepted;
-        qsizetype prefix = 0;
-        const qsizetype common = std::min(old.size(), input.size());
-        while (prefix < common && old[prefix] == input[prefix])
-            ++prefix;
-        if (prefix > 0 && input[prefix - 1].isHighSurrogate())
-            --prefix;
-        qsizetype suffix = 0;
-        while (suffix < common - prefix && old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
-            ++suffix;
-        if (suffix > 0 && input[input.size() - suffix].isLowSurrogate())
-            --suffix;
-        const QString head = input.left(prefix);
-        const QString tail = input.right(suffix);
-        const QStringView inserted = QStringView(input).mid(prefix, input.size() - prefix - suffix);
+        QString head = m_text.left(m_from);
+        QString tail = m_text.mid(m_to);
+        if (input.size() < head.size() + tail.size() || !input.startsWith(head) || !input.endsWith(tail)) {
+            // Not an edit of the remembered text: the whole text is new.
+            head.clear();
+            tail.clear();
+        }
+        const QStringView inserted = QStringView(input).mid(head.size(), input.size() - head.size() - tail.size());
         int budget = m_limit - shiftJisLength(head) - shiftJisLength(tail);
         QString kept;
         for (qsizetype i = 0; i < inserted.size();) {
@@ -86,8 +85,21 @@ public:
     }
 
 private:
+    void remember(const QLineEdit *edit)
+    {
+        m_text = edit->text();
+        if (edit->hasSelectedText()) {
+            m_from = edit->selectionStart();
+            m_to = edit->selectionEnd();
+        } else {
+            m_from = m_to = edit->cursorPosition();
+        }
+    }
+
     int m_limit;
-    QString m_accepted;
+    QString m_text;
+    qsizetype m_from = 0;
+    qsizetype m_to = 0;
 };
 
 bool isReturnKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/prompter.h"
 #include "app/uniQuorvane.h"
@@ -21,6 +22,7 @@ const QString kUnsupportedSize = QStringLiteral("このセーブデータは対�
 const QString kNoValidSlot = QStringLiteral("変更するセーブデータが見つかりませんでした。");
 const QString kSaveFileMissing = QStringLiteral("保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
 const QString kUnreadable = QStringLiteral("セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
+const QString kChangedOnDisk = QStringLiteral("ディスク上のこのセーブは、開いた後に変更されています。");
 const QString kWriteFailed = QStringLiteral("データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
 
 } // namespace
@@ -57,6 +59,7 @@ void TFrmMain::loadSaveFile(bool fromCommandLine)
     }
     loadImageFromFileBytes(saveImage, std::span(reinterpret_cast<const std::uint8_t *>(head->constData()),
                                                 static_cast<std::size_t>(head->size())));
+    diskImage = saveImage;
     if (!findValidSlots()) {
         refuse(kNoValidSlot);
         return;
@@ -96,7 +99,10 @@ void TFrmMain::menuFileSaveClick()
     if (openFileName.isEmpty())
         return;
     focusPageControl(*this);
-    const QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\nよろしいですか？").arg(slotNumberOf(slotBase));
+    QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\n").arg(slotNumberOf(slotBase));
+    if (slotChangedOnDisk())
+        question += kChangedOnDisk + u'\n';
+    question += QStringLiteral("よろしいですか？");
     if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question))
         return;
     writeTecChecks();
@@ -105,10 +111,29 @@ void TFrmMain::menuFileSaveClick()
     applyEventFlags();
     slotChecksum(saveImage, slotBase);
     const auto result = fileIo().writeSlot(openFileName, slotBase + kImageFileOffset, slotAt(saveImage, slotBase));
-    if (result == TSaveFileIo::WriteResult::CannotOpen)
+    if (result == TSaveFileIo::WriteResult::Ok) {
+        const auto written = slotAt(saveImage, slotBase);
+        std::copy(written.begin(), written.end(), slotAt(diskImage, slotBase).begin());
+    } else if (result == TSaveFileIo::WriteResult::CannotOpen) {
         prompter().showError(this, kSaveFileMissing);
-    else if (result == TSaveFileIo::WriteResult::WriteFailed)
+    } else {
         prompter().showError(this, kWriteFailed);
+    }
+}
+
+bool TFrmMain::slotChangedOnDisk()
+{
+    // Another program (the game, through its emulator) may have saved into
+    // the slot since the file was loaded. A file that cannot be read now is
+    // left to the save to report.
+    const std::optional<QByteArray> head = fileIo().readHead(openFileName);
+    if (!head)
+        return false;
+    SaveImage now{};
+    loadImageFromFileBytes(now, std::span(reinterpret_cast<const std::uint8_t *>(head->constData()),
+                                          static_cast<std::size_t>(head->size())));
+    const auto before = slotAt(diskImage, slotBase);
+    return !std::equal(before.begin(), before.end(), slotAt(now, slotBase).begin());
 }
 
 void TFrmMain::menuSelSaveClick(QObject *sender)

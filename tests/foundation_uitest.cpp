@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "controls/myedit.h"
 #include "controls/stringgrid.h"
@@ -233,6 +235,62 @@ private slots:
         QVERIFY(!(QFile::permissions(path) & QFileDevice::WriteGroup));
     }
 
+    // Only a regular file has its write permission given back.
+    void failedLoadLeavesOtherThingsAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "fifo";
+    }
+    void failedLoadLeavesOtherThingsAlone()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("thing.srm");
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "folder")
+            QVERIFY(::mkdir(native.constData(), 0555) == 0);
+        else
+            QVERIFY(::mkfifo(native.constData(), 0444) == 0);
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(t.prompter.shown[0].caption, QStringLiteral("Error"));
+        QVERIFY(t.w->openFileName.isEmpty());
+        struct stat st {};
+        QVERIFY(::lstat(native.constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), kind == "folder" ? 0555 : 0444);
+    }
+
+    // A path the system refuses to look up gets the unreadable-file message,
+    // as through the open dialog, instead of a silently empty window.
+    void commandLinePathTooLongIsReported_data()
+    {
+        QTest::addColumn<QString>("tail"); // below the temporary folder
+        QTest::newRow("name longer than a folder entry may be") << QString(300, u'n') + ".srm";
+        QString deep;
+        for (int i = 0; i < 700; ++i)
+            deep += QStringLiteral("folder/");
+        QTest::newRow("path longer than the system allows") << deep + "x.srm";
+    }
+    void commandLinePathTooLongIsReported()
+    {
+        QFETCH(QString, tail);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/" + tail;
+        const QString unreadable =
+            QStringLiteral("セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
+        for (const bool fromCommandLine : {false, true}) {
+            WindowUnderTest t(fromCommandLine ? QStringList{path} : QStringList{});
+            if (!fromCommandLine)
+                t.openThroughMenu(path);
+            QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+            QCOMPARE(t.prompter.shown[0].text, unreadable);
+            QVERIFY(t.w->openFileName.isEmpty());
+            QVERIFY(!t.w->menuFileSave->isEnabled());
+        }
+    }
+
     void saveWritesOnlyTheSelectedSlot()
     {
         QTemporaryDir dir;
@@ -318,6 +376,99 @@ private slots:
         QCOMPARE(third.state(), QProcess::Running);
         third.kill();
         third.waitForFinished();
+    }
+
+    // Where the lock cannot be made or checked, the editor says so in one line
+    // on standard error and starts without it; where it can, a second copy
+    // is refused. Without a usable runtime folder the lock lives in a private
+    // folder of the user, never in the shared temporary folder itself.
+    void guardThatCannotBeMadeDoesNotBlockTheStart_data()
+    {
+        QTest::addColumn<QString>("runtime"); // "unset", "missing", "lock folder", "lock link", "lock of another user"
+        QTest::addColumn<QString>("privateFolder"); // with no runtime folder: "fine", "a file", "open to others", "a link", "another user's"
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("no runtime folder") << "unset" << "fine" << true;
+        QTest::newRow("runtime folder missing") << "missing" << "fine" << false;
+        QTest::newRow("lock path a folder") << "lock folder" << "fine" << false;
+        QTest::newRow("lock path a link") << "lock link" << "fine" << false;
+        QTest::newRow("lock of another user") << "lock of another user" << "fine" << false;
+        QTest::newRow("private folder a file") << "unset" << "a file" << false;
+        QTest::newRow("private folder open to others") << "unset" << "open to others" << false;
+        QTest::newRow("private folder a link") << "unset" << "a link" << false;
+        QTest::newRow("private folder of another user") << "unset" << "another user's" << false;
+    }
+    void guardThatCannotBeMadeDoesNotBlockTheStart()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(QString, privateFolder);
+        QFETCH(bool, guarded);
+        const bool needsRoot = runtime == "lock of another user" || privateFolder == "another user's";
+        if (needsRoot && ::geteuid() != 0)
+            QSKIP("a file of another user can only be made by root");
+        QTemporaryDir runtimeDir, tmpDir, elsewhere;
+        const QString lock = runtimeDir.filePath("Quorvane.lock");
+        const QString folder = tmpDir.filePath(QStringLiteral("Quorvane-%1").arg(::geteuid()));
+        constexpr uid_t kNobody = 65534;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TMPDIR", tmpDir.path());
+        if (runtime == "unset")
+            env.remove("XDG_RUNTIME_DIR");
+        else
+            env.insert("XDG_RUNTIME_DIR", runtime == "missing" ? runtimeDir.filePath("gone") : runtimeDir.path());
+        if (runtime == "lock folder")
+            QVERIFY(QDir(runtimeDir.path()).mkdir("Quorvane.lock"));
+        if (runtime == "lock link")
+            QVERIFY(QFile::link(elsewhere.filePath("target"), lock));
+        if (runtime == "lock of another user") {
+            QVERIFY(writeFile(runtimeDir, "Quorvane.lock", QByteArray()) == lock);
+            QVERIFY(::chown(QFile::encodeName(lock).constData(), kNobody, kNobody) == 0);
+        }
+        if (privateFolder == "a file")
+            QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+        if (privateFolder == "open to others") {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        }
+        if (privateFolder == "a link")
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        if (privateFolder == "another user's") {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0);
+        }
+        const auto ourLines = [](QProcess &p) {
+            int n = 0;
+            for (const QByteArray &line : p.readAllStandardError().split('\n'))
+                n += line.startsWith("Quorvane: ");
+            return n;
+        };
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(QV_EDITOR_BINARY), {});
+        QVERIFY(first.waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(ourLines(first), guarded ? 0 : 1);
+        if (guarded) {
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.start(QStringLiteral(QV_EDITOR_BINARY), {});
+            QVERIFY(second.waitForFinished(10000));
+            QCOMPARE(second.exitCode(), 1);
+            QCOMPARE(ourLines(second), 0);
+            // The lock is in the private folder, which only its user may enter.
+            struct stat st {};
+            QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
+            QVERIFY(S_ISDIR(st.st_mode));
+            QCOMPARE(int(st.st_mode & 0777), 0700);
+            QVERIFY(QFileInfo(folder + "/Quorvane.lock").isFile());
+        }
+        if (privateFolder == "a link")
+            QVERIFY(QDir(elsewhere.path()).isEmpty()); // nothing made through the link
+        first.kill();
+        first.waitForFinished();
     }
 
     void copiesStartedTogetherLeaveExactlyOne()

@@ -343,6 +343,45 @@ private slots:
         QCOMPARE(seen, result);
         QVERIFY(shiftJisLength(seen) <= 16);
     }
+
+    // An overflowing paste keeps the start of the pasted text, whatever it
+    // shares with the text it replaces.
+    void overflowingPasteKeepsItsOwnStart_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("selectFrom");
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("whole name replaced, paste ends with it")
+            << QStringLiteral("アイウ") << 0 << 3 << QStringLiteral("サシスセソタチアイウ")
+            << QStringLiteral("サシスセソタチア");
+        QTest::newRow("start replaced, paste ends with the rest")
+            << QStringLiteral("アイウ") << 0 << 2 << QStringLiteral("カキクケコサシイ")
+            << QStringLiteral("カキクケコサシウ");
+        QTest::newRow("middle replaced, paste ends with its last character")
+            << QStringLiteral("アイウエ") << 1 << 2 << QStringLiteral("カキクケコサシウ")
+            << QStringLiteral("アカキクケコサエ");
+    }
+    void overflowingPasteKeepsItsOwnStart()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(QString, pasted);
+        QFETCH(QString, result);
+        Fixture f;
+        QString seen;
+        f.runDialog([&](TFrmName &d) {
+            QTest::keyClick(d.editSetName, Qt::Key_Delete);
+            typeText(d.editSetName, start);
+            d.editSetName->setSelection(selectFrom, selectLength);
+            paste(d.editSetName, pasted);
+            seen = d.editSetName->text();
+            QTest::keyClick(d.editSetName, Qt::Key_Escape);
+        });
+        QCOMPARE(seen, result);
+    }
 };
 
 QTEST_MAIN(NamingTest)

@@ -1,0 +1,9 @@
+#include "platform/process.h"
+
+#include <csignal>
+
+namespace platform {
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+} // namespace platform
