@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -29,6 +30,7 @@
 #include "controls/stringgrid.h"
 #include "gamedata/gamedata.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "settings/slotvalues.h"
 
 namespace {
@@ -148,7 +150,7 @@ void TFrmMain::FormCreate()
             openFileName = path;
             loadSaveFile(true);
         } else if (!given.isEmpty() &&
-                   platform::pathState(QFile::encodeName(given).toStdString()) == platform::PathState::Unknown) {
+                   platform::pathState(given.toStdString()) == platform::PathState::Unknown) {
             // A path the system cannot even look up (too long, say) is not a
             // missing file: the load reports it as unreadable.
             openFileName = QFileInfo(given).absoluteFilePath();
@@ -159,11 +161,10 @@ void TFrmMain::FormCreate()
 
 QString TFrmMain::expandLongPath(const QString &path) const
 {
-    // Absolute, with every component resolved (a relative name against the
-    // current directory); empty when the path does not exist.
-    if (path.isEmpty())
-        return QString();
-    return QFileInfo(path).canonicalFilePath();
+    // Absolute, with every component in its long form (a relative name
+    // against the current directory); empty when the path does not exist.
+    const auto expanded = platform::longPathName(path.toStdString());
+    return expanded ? QDir::fromNativeSeparators(QString::fromStdString(*expanded)) : QString();
 }
 
 void TFrmMain::resetToEmpty()

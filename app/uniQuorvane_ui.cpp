@@ -114,7 +114,7 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font;
     QStringList families;
-    for (const std::string &family : quorvane::uiFontFamilies())
+    for (const std::string &family : platform::uiFontFamilies())
         families << QString::fromStdString(family);
     font.setFamilies(families);
     font.setPixelSize(12);

@@ -69,7 +69,7 @@ SjisChar encodeTwoByte(char32_t c)
 {
     std::string utf8;
     appendUtf8(utf8, c);
-    const auto bytes = utf8ToShiftJis(utf8);
+    const auto bytes = platform::utf8ToShiftJis(utf8);
     if (!bytes || bytes->size() != 2)
         return kNoGlyph;
     return {static_cast<std::uint8_t>((*bytes)[0]), static_cast<std::uint8_t>((*bytes)[1])};
@@ -84,10 +84,10 @@ void appendSingleByteRun(std::string_view run, std::string &out)
     std::string text;
     for (const char b : run) {
         const auto decoded = isLeadByte(static_cast<unsigned char>(b)) ? std::nullopt
-                                                                         : shiftJisToUtf8(std::string_view(&b, 1));
+                                                                         : platform::shiftJisToUtf8(std::string_view(&b, 1));
         text += decoded && !decoded->empty() ? *decoded : std::string(kReplacement);
     }
-    const std::string mapped = fullWidthUtf8(text);
+    const std::string mapped = platform::fullWidthUtf8(text);
     for (std::size_t i = 0, n = 0; i < mapped.size(); i += n) {
         char32_t c = utf8At(mapped, i, n);
         // A mark left over after composition: Shift-JIS holds only the

@@ -22,7 +22,7 @@ namespace {
 std::string encodeCharacter(QStringView character)
 {
     const QByteArray utf8 = character.toUtf8();
-    const auto bytes = utf8ToShiftJis(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const auto bytes = platform::utf8ToShiftJis(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (!bytes || bytes->empty())
         return std::string(kNoGlyph.begin(), kNoGlyph.end());
     return *bytes;
@@ -137,7 +137,7 @@ std::string toShiftJis(const QString &text)
 
 QString fromShiftJis(std::string_view sjis)
 {
-    if (const auto utf8 = shiftJisToUtf8(sjis))
+    if (const auto utf8 = platform::shiftJisToUtf8(sjis))
         return QString::fromStdString(*utf8);
     // Bytes that are not Shift-JIS: decoded one character at a time, each
     // character that does not decode shown as U+FFFD.
@@ -145,7 +145,7 @@ QString fromShiftJis(std::string_view sjis)
     for (std::size_t i = 0; i < sjis.size();) {
         const auto lead = static_cast<unsigned char>(sjis[i]);
         const std::size_t n = ((lead >= 0x81 && lead <= 0x9F) || lead >= 0xE0) && i + 1 < sjis.size() ? 2 : 1;
-        const auto one = shiftJisToUtf8(sjis.substr(i, n));
+        const auto one = platform::shiftJisToUtf8(sjis.substr(i, n));
         out += one ? QString::fromStdString(*one) : QString(QChar::ReplacementCharacter);
         i += n;
     }

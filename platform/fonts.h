@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace quorvane {
+namespace platform {
 
 // UTF-8 family names: "ＭＳ Ｐゴシック" under its Japanese and its English
 // name, then Japanese user-interface fonts of the system, so that every
 // character of the window has a font that holds it.
 std::vector<std::string> uiFontFamilies();
 
-} // namespace quorvane
+} // namespace platform

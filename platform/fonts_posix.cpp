@@ -1,6 +1,6 @@
 #include "platform/fonts.h"
 
-namespace quorvane {
+namespace platform {
 
 std::vector<std::string> uiFontFamilies()
 {
@@ -8,4 +8,4 @@ std::vector<std::string> uiFontFamilies()
     return {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPAGothic"};
 }
 
-} // namespace quorvane
+} // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/fonts.h"
 
-namespace quorvane {
+namespace platform {
 
 std::vector<std::string> uiFontFamilies()
 {
@@ -12,4 +12,4 @@ std::vector<std::string> uiFontFamilies()
             "Yu Gothic", "Meiryo", "ＭＳ ゴシック", "MS Gothic", "IPAPGothic", "IPAGothic"};
 }
 
-} // namespace quorvane
+} // namespace platform

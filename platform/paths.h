@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace platform {
 
 // The UTF-8 path with every component in its long form, found by a
 // directory search for each component in turn; nullopt when a component
@@ -15,4 +15,4 @@ namespace quorvane {
 // as it was written (symbolic links are not followed).
 std::optional<std::string> longPathName(std::string_view path);
 
-} // namespace quorvane
+} // namespace platform

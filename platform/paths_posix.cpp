@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace quorvane {
+namespace platform {
 
 std::optional<std::string> longPathName(std::string_view path)
 {
@@ -17,4 +17,4 @@ std::optional<std::string> longPathName(std::string_view path)
     return absolute.string();
 }
 
-} // namespace quorvane
+} // namespace platform

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace quorvane {
+namespace platform {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::optional<std::string> longPathName(std::string_view path)
     return toUtf8(result);
 }
 
-} // namespace quorvane
+} // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace platform {
 
 // The Shift-JIS bytes of UTF-8 text; nullopt when a character has no
 // Shift-JIS form or the text is not UTF-8.
@@ -14,4 +14,4 @@ std::optional<std::string> utf8ToShiftJis(std::string_view utf8);
 // The UTF-8 form of Shift-JIS bytes; nullopt when the bytes are not Shift-JIS.
 std::optional<std::string> shiftJisToUtf8(std::string_view sjis);
 
-} // namespace quorvane
+} // namespace platform

@@ -8,7 +8,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
-namespace quorvane {
+namespace platform {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::optional<std::string> shiftJisToUtf8(std::string_view sjis)
     return out;
 }
 
-} // namespace quorvane
+} // namespace platform

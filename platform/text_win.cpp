@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace quorvane {
+namespace platform {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::optional<std::string> shiftJisToUtf8(std::string_view sjis)
     return wideToUtf8(*wide);
 }
 
-} // namespace quorvane
+} // namespace platform

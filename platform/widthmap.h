@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+namespace platform {
 
 // UTF-8 text with ASCII (the space included) and half-width katakana replaced
 // by their full-width forms; a half-width kana followed by a voiced or
@@ -12,4 +12,4 @@ namespace quorvane {
 // characters are copied.
 std::string fullWidthUtf8(std::string_view utf8);
 
-} // namespace quorvane
+} // namespace platform

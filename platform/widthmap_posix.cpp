@@ -7,7 +7,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
-namespace quorvane {
+namespace platform {
 
 std::string fullWidthUtf8(std::string_view utf8)
 {
@@ -29,4 +29,4 @@ std::string fullWidthUtf8(std::string_view utf8)
     return out;
 }
 
-} // namespace quorvane
+} // namespace platform

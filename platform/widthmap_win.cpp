@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace quorvane {
+namespace platform {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::string fullWidthUtf8(std::string_view utf8)
     return toUtf8(out);
 }
 
-} // namespace quorvane
+} // namespace platform

@@ -98,7 +98,7 @@ private slots:
         WindowUnderTest t;
         QString installed;
         const QStringList families = QFontDatabase::families();
-        for (const std::string &family : quorvane::uiFontFamilies()) {
+        for (const std::string &family : platform::uiFontFamilies()) {
             if (families.contains(QString::fromStdString(family), Qt::CaseInsensitive)) {
                 installed = QString::fromStdString(family);
                 break;

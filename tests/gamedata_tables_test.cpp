@@ -23,7 +23,7 @@ namespace {
 // Bytes of `utf8` in code page 932; nullopt when a character has no mapping.
 std::optional<std::size_t> shiftJisLength(std::string_view utf8)
 {
-    const auto sjis = utf8ToShiftJis(utf8);
+    const auto sjis = platform::utf8ToShiftJis(utf8);
     if (!sjis)
         return std::nullopt;
     return sjis->size();

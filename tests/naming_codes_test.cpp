@@ -16,14 +16,14 @@ namespace {
 // Shift-JIS bytes of a UTF-8 literal, so cases read as the characters they hold.
 std::string sjis(const std::string &utf8)
 {
-    const auto bytes = utf8ToShiftJis(utf8);
+    const auto bytes = platform::utf8ToShiftJis(utf8);
     EXPECT_TRUE(bytes.has_value()) << utf8;
     return bytes.value_or(std::string());
 }
 
 std::string utf8(const std::string &sjisText)
 {
-    const auto text = shiftJisToUtf8(sjisText);
+    const auto text = platform::shiftJisToUtf8(sjisText);
     EXPECT_TRUE(text.has_value()) << sjisText;
     return text.value_or(std::string());
 }

@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-namespace quorvane {
+namespace platform {
 namespace {
 
 // A fresh folder with "a long folder name/save file.srm" in it, removed
@@ -95,4 +95,4 @@ TEST_F(LongPaths, ShortNamesBecomeLong)
 }
 
 } // namespace
-} // namespace quorvane
+} // namespace platform

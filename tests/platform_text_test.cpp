@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace quorvane {
+namespace platform {
 namespace {
 
 std::string hex(const std::optional<std::string> &bytes)
@@ -103,4 +103,4 @@ TEST(FullWidthMapping, AsciiAndHalfWidthKana)
 }
 
 } // namespace
-} // namespace quorvane
+} // namespace platform
