@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: accessible names for screen readers. A control with a caption is
 // named by it; an edit, combo box, grid or check list by the label beside it
 // or the group around it. Captions lose their mnemonic ("(&F)", "&") and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: opening a save file dropped on the window. One local .srm file
 // (extension in any letter case) is accepted and loaded like a file chosen in
 // the open dialog; several files, other files and plain text are refused

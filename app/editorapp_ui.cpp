@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's run: single-instance guard, application object, the two
 // windows and the message loop.
 #include "app/editorapp.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "app/prompter.h"
+#include "gamedata/usergametexts.h"
 #include "platform/instance.h"
 #include "platform/process.h"
 #include "app/uniQuorvane.h"
@@ -54,6 +57,13 @@ void loadJapaneseTranslations(QApplication &app)
 
 } // namespace
 
+void reportGameTextFaults(TFrmMain &frmMain, const QString &faults)
+{
+    if (faults.isEmpty())
+        return;
+    QTimer::singleShot(0, &frmMain, [&frmMain, faults] { frmMain.prompter().showError(&frmMain, faults); });
+}
+
 int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &beforeShow)
 {
     SingleInstanceGuard guard("Quorvane");
@@ -70,6 +80,8 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
     QGuiApplication::setDesktopFileName(QStringLiteral("io.quorvane.Quorvane"));
     try {
         loadJapaneseTranslations(app);
+        // The window's lists are filled from the tables when it is built.
+        const QString gameTextFaults = loadUserGameTexts(userGameTextFolder());
         TFrmMain frmMain(QApplication::arguments().mid(1));
         frmMain.FormCreate();
         TFrmName frmName(&frmMain);
@@ -77,6 +89,7 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
         if (beforeShow)
             beforeShow(frmMain);
         frmMain.show();
+        reportGameTextFaults(frmMain, gameTextFaults);
         QApplication::exec();
     } catch (const std::exception &e) {
         TMessageBoxPrompter().showException(nullptr, appTitle(), QString::fromLocal8Bit(e.what()));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process entry of the editor.
 #include "app/editorapp.h"
 

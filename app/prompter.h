@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message box and the open dialog go through this interface, so that
 // tests can answer them.
 #pragma once

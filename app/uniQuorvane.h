@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the editor's one window, a working copy of one save slot.
 //
 // The members below are the window's controls (named as their objectName)
@@ -76,7 +77,7 @@ public:
     void sGridClick(TStringGrid *grid);
     int sGridGetEditText(TStringGrid *grid, int col, int row);
     void sGridKeyPress(TStringGrid *grid, QChar &key);
-    void sGridSetEditText(TStringGrid *grid, int col, int row, const QString &text);
+    void sGridSetEditText(TStringGrid *grid, int col, int row, const QString &text, bool ends);
     void sGridEditCancelled(TStringGrid *grid);
     Qt::Alignment sGridDrawCell(TStringGrid *grid, int col, int row);
     void sGridMouseMove(TStringGrid *grid, int x, int y);
@@ -245,6 +246,7 @@ private:
     void buildTab2();
     void buildTab3();
     void createNumericEdits();
+    void setDesignedTabOrder();
     void connectHandlers();
     void clipPickers();
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: handler wiring, start-up, the empty state and the page change.
 //
 // Event rule, settled here for every control: a selection, a check-list
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -49,8 +51,20 @@ public:
                 m_w->cmbDmyKeyDown(watched, key);
                 return true;
             }
+        } else if (event->type() == QEvent::Wheel) {
+            // A wheel choice is a choice like any other: the picker takes the
+            // focus first, so that leaving it writes the name.
+            auto *picker = static_cast<QComboBox *>(watched);
+            if (!picker->hasFocus())
+                picker->setFocus(Qt::MouseFocusReason);
         } else if (event->type() == QEvent::FocusOut) {
-            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            // Opening the picker's own list is not leaving it, whatever reason
+            // the focus change carries (on X11 the first list to open takes
+            // the window's activation); nor is another window taking the
+            // focus, which comes back to the picker.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            const auto *picker = static_cast<QComboBox *>(watched);
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !picker->view()->isVisible())
                 m_w->cmbDmyExit(watched);
         }
         return false;
@@ -65,7 +79,9 @@ void hookGrid(TFrmMain *w, TStringGrid *g, bool withPicker)
     g->onClick = [w](TStringGrid *grid) { w->sGridClick(grid); };
     g->onGetEditText = [w](TStringGrid *grid, int c, int r) { return w->sGridGetEditText(grid, c, r); };
     g->onKeyPress = [w](TStringGrid *grid, QChar &key) { w->sGridKeyPress(grid, key); };
-    g->onSetEditText = [w](TStringGrid *grid, int c, int r, const QString &t) { w->sGridSetEditText(grid, c, r, t); };
+    g->onSetEditText = [w](TStringGrid *grid, int c, int r, const QString &t, bool ends) {
+        w->sGridSetEditText(grid, c, r, t, ends);
+    };
     g->onEditCancelled = [w](TStringGrid *grid) { w->sGridEditCancelled(grid); };
     g->onDrawCell = [w](TStringGrid *grid, int c, int r) { return w->sGridDrawCell(grid, c, r); };
     g->onMouseMove = [w](TStringGrid *grid, int x, int y) { w->sGridMouseMove(grid, x, y); };

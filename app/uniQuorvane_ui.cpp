@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: construction of the designed window, the ten numeric edits and
 // the wiring of every handler.
 #include "app/uniQuorvane.h"
@@ -14,16 +15,22 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
+#include <vector>
 
 #include "app/prompter.h"
+#include "controls/captiongroup.h"
 #include "controls/checklist.h"
 #include "controls/myedit.h"
 #include "controls/stringgrid.h"
 #include "controls/wrapcheckbox.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/usergametexts.h"
 #include "platform/fonts.h"
 #include "savefile/fileio.h"
 
@@ -57,9 +64,45 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, const QStrin
     return l;
 }
 
+// The window's own metrics on top of the application style.
+// - Drop-down lists open below their box with at most maxVisibleItems rows. A
+//   style that shows pick-only lists as a menu over the box ignores that
+//   count and can open a list the height of the screen, so the window's combo
+//   boxes ask for the plain list.
+// - The member buttons stand 50 pixels apart; a narrow gap between indicator
+//   and label keeps each label clear of the next button's indicator.
+class DesignedControlStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle *designedControlStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DesignedControlStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width, const QStringList &items = {})
 {
     auto *c = place(new QComboBox(parent), name, left, top, width, 20);
+    c->setStyle(designedControlStyle());
     c->setEditable(false);
     c->setAttribute(Qt::WA_InputMethodEnabled, false);
     c->addItems(items);
@@ -239,6 +282,7 @@ void TFrmMain::buildTab1()
         const QByteArray name = "rdChara" + QByteArray::number(k);
         place(rd, name.constData(), 10 + 50 * (k - 1), 18, 50, 17);
         setTag(rd, k);
+        rd->setStyle(designedControlStyle());
         rd->setEnabled(false);
         rdChara[static_cast<std::size_t>(k - 1)] = rd;
     }
@@ -345,7 +389,8 @@ void TFrmMain::buildTab3()
     btnSelPlace2 = button(grp9, "btnSelPlace2", 12, 112, 62, 23, QStringLiteral("全解除"));
     setTag(btnSelPlace2, 2);
 
-    grp10 = group(tab3, "grp10", 137, 161, 271, 176, QString(12, QChar(0x3000)));
+    auto *eventGroup = place(new TCaptionGroupBox(QString(12, QChar(0x3000)), tab3), "grp10", 137, 161, 271, 176);
+    grp10 = eventGroup;
     const auto captions = quorvane::eventCaptions();
     for (int k = 1; k <= 18; ++k) {
         auto *box = new QCheckBox(u8(captions[static_cast<std::size_t>(k - 1)]), grp10);
@@ -357,8 +402,8 @@ void TFrmMain::buildTab3()
     }
     chkEventSet = place(new QCheckBox(QStringLiteral("イベントフラグを設定する"), tab3), "chkEventSet", 149, 160, 147, 17);
     setTag(chkEventSet, 1);
-    chkEventSet->setAutoFillBackground(true);
     chkEventSet->raise();
+    eventGroup->setCaptionButton(chkEventSet); // the check box is the group's caption
 
     grp7 = group(tab3, "grp7", 10, 210, 119, 52, QStringLiteral("全敵LV"));
     lblSt15 = label(grp7, "lblSt15", 41, 24, QStringLiteral("LVに"));
@@ -389,7 +434,7 @@ void TFrmMain::buildTab3()
         place(img, name.constData(), p.left, p.top, p.width, p.height);
         setTag(img, k);
         img->setAttribute(Qt::WA_TranslucentBackground);
-        img->setPixmap(QPixmap(QStringLiteral(":/portraits/img%1.png").arg(k, 2, 10, QChar(u'0'))));
+        img->setPixmap(portraitPixmap(k, QSize(p.width, p.height)));
         img->hide();
         Img[static_cast<std::size_t>(k)] = img;
     }
@@ -418,14 +463,31 @@ void TFrmMain::createNumericEdits()
         edit->setMaxLength(p.maxLength);
         edit->show();
     }
-    // Edits 0..7 come first on their page, edits 8 and 9 first in their groups.
-    QWidget *tab2Order[] = {numericEdit[0], numericEdit[1], numericEdit[2], numericEdit[3], numericEdit[4],
-                            numericEdit[5], numericEdit[6], numericEdit[7], btnRename, cmbSt01, cmbSt02,
-                            clstTec, rdTec[0], rdTec[1], rdTec[2], btnSelWaz1, btnSelWaz2, sGrid3,
-                            numericEdit[8], btnSetItem};
-    for (std::size_t k = 1; k < std::size(tab2Order); ++k)
-        QWidget::setTabOrder(tab2Order[k - 1], tab2Order[k]);
-    QWidget::setTabOrder(numericEdit[9], btnSetLevel);
+    setDesignedTabOrder();
+}
+
+void TFrmMain::setDesignedTabOrder()
+{
+    // The keyboard follows the layout, group by group: on each page the top
+    // row, then the left column top to bottom, then the right column; inside
+    // a group its left column before its right. Edits 0..7 come first on
+    // their page, edits 8 and 9 first in their groups.
+    std::vector<QWidget *> order{pgCtrl, cmbParty};
+    order.insert(order.end(), rdChara.begin(), rdChara.end());
+    for (QWidget *w : std::initializer_list<QWidget *>{sGrid1, btnSetStatus1, btnSetStatus2, cmbChara1, cmbChara2,
+                                                       cmbJutu1, cmbJutu2, sGrid2})
+        order.push_back(w);
+    order.insert(order.end(), numericEdit.begin(), numericEdit.begin() + 8);
+    for (QWidget *w : std::initializer_list<QWidget *>{btnRename, cmbSt01, cmbSt02, numericEdit[8], btnSetItem})
+        order.push_back(w);
+    order.insert(order.end(), rdTec.begin(), rdTec.end());
+    for (QWidget *w : std::initializer_list<QWidget *>{btnSelWaz1, btnSelWaz2, clstTec, sGrid3, sGrid4,
+                                                       numericEdit[9], btnSetLevel, cmbCharaMsg, chkPlace,
+                                                       btnSelPlace1, btnSelPlace2, clstPlace, chkEventSet})
+        order.push_back(w);
+    order.insert(order.end(), chkEvent.begin(), chkEvent.end());
+    for (std::size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 void TFrmMain::clipPickers()

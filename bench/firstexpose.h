@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exit rule of the start-up programs: once the main window has been exposed
 // for the first time (its first frame is being painted), the application
 // quits from a zero-timer, i.e. right after that frame is done.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the save rules alone (no Qt): one read-and-write of a slot as
 // the window's readers and writers do it, the slot checksum, and loading a
 // file image. Prints Google Benchmark's own report on stderr and one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory of the editor beside a bare Qt Widgets program: starts
 // both the same number of times, interleaved (the order alternates per pair),
 // and takes each run's wall time from fork to exit, its CPU time (user and

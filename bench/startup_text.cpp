@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second baseline of the start-up benchmark: the bare window plus one line
 // of Japanese text in the editor's fonts, so that the cost of showing text
 // (font matching, glyphs, shaping) can be told apart from the editor's own.

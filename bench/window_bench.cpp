@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the window's file and selection commands on the real TFrmMain,
 // run headless (offscreen platform): load and show a file, slot switch,
 // member switch, and save. Each command is timed from its call until the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # qv_rules_library(<name> [DEPS lib...])
 # Builds the folder's plain C++ sources (every *.cpp except *_ui.cpp) as the
 # static library qv_<name>. Window code of the folder lives in *_ui.cpp and is

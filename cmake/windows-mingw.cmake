@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 compiler (posix
 # threads, so std::thread and std::mutex work). Used for Qt itself and for the
 # editor; prefixes that hold target libraries (Qt, GoogleTest) go into

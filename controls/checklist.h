@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TCheckListBox: a list whose items carry check boxes. Checks set by the
 // program never raise a handler; the user's ticks change only the list.
 #pragma once

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/myedit.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "controls/keyrules.h"
 
 TMyEdit::TMyEdit(QWidget *owner) : QLineEdit(owner)
 {
@@ -10,12 +13,29 @@ TMyEdit::TMyEdit(QWidget *owner) : QLineEdit(owner)
     setAcceptDrops(false); // a dropped file goes to the window
 }
 
+bool TMyEdit::event(QEvent *event)
+{
+    // A line edit claims some Ctrl combinations before the window's shortcuts
+    // see them (Ctrl+U deletes the line on X11); the window's commands win.
+    if (event->type() == QEvent::ShortcutOverride && leavesKeyToWindow(this, static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void TMyEdit::keyPressEvent(QKeyEvent *event)
 {
     // Like a number-style edit: a typed character that is not a digit is
-    // dropped; editing keys, shortcuts and control characters pass.
+    // dropped. Alt and Meta combinations and the window's shortcuts never
+    // change the text; other Ctrl combinations are the edit's own commands
+    // (copy, paste, undo, word moves), which type nothing.
+    if (leavesKeyToWindow(this, event)) {
+        event->ignore();
+        return;
+    }
     const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!text.isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
         for (const QChar ch : text) {
             if (ch.isPrint() && !(ch >= u'0' && ch <= u'9')) {
                 event->accept();

@@ -1,16 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TStringGrid: a grid of text cells with one fixed row (the column headers)
 // and one fixed column (the row labels), addressed as (col, row) with the
 // fixed cells at column 0 and row 0.
 //
 // The owner attaches one handler per event. Cells set by the program run no
-// handler. While in-place editing is on, an editor opens on typing, F2, a
-// double click or a click on the current cell. Each change the user makes in
-// the editor is reported to onSetEditText; when the editor commits (the
-// current cell moves, Enter, the focus leaves the grid) the final text is
-// stored in the cell and reported once more, so a text reported twice in a
-// row marks the end of an edit. An editor closed without typing reports
-// nothing; one closed with Escape keeps the cell's old text and reports
-// through onEditCancelled.
+// handler. While in-place editing is on, an editor opens on the current cell
+// on typing, F2, a double click or a click on the current cell; no editor ever
+// opens while it is off. Each change the user makes in the editor is reported
+// to onSetEditText with `ends` false; when the editor commits (the current
+// cell moves, Enter, Tab, the focus leaves the grid) the final text is stored
+// in the cell and reported once more with `ends` true. An editor closed
+// without typing reports nothing; one closed with Escape keeps the cell's old
+// text and reports through onEditCancelled. Tab in the editor commits and then
+// moves the focus on as Tab on the grid does.
 #pragma once
 
 #include <QTableWidget>
@@ -48,7 +50,7 @@ public:
     std::function<void(TStringGrid *)> onClick;
     std::function<int(TStringGrid *, int col, int row)> onGetEditText; // returns the editor's text limit
     std::function<void(TStringGrid *, QChar &key)> onKeyPress;         // set key to 0 to drop it
-    std::function<void(TStringGrid *, int col, int row, const QString &text)> onSetEditText;
+    std::function<void(TStringGrid *, int col, int row, const QString &text, bool ends)> onSetEditText;
     std::function<void(TStringGrid *)> onEditCancelled;
     std::function<void(TStringGrid *, int key)> onKeyDown;
     std::function<void(TStringGrid *)> onTopLeftChanged;
@@ -62,9 +64,11 @@ public:
     // Used by the grid's editor delegate.
     bool filterKey(QChar &key);
     QTableWidgetItem *ensureItem(int col, int row);
+    void moveFocusFromGrid(bool next);
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

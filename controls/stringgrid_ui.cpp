@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/stringgrid.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include "controls/keyrules.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ public:
         QObject::connect(editor, &QLineEdit::textEdited, editor, [this, editor, col, row](const QString &text) {
             editor->setProperty("edited", true);
             if (m_grid->onSetEditText)
-                m_grid->onSetEditText(m_grid, col, row, text);
+                m_grid->onSetEditText(m_grid, col, row, text, false);
         });
         return editor;
     }
@@ -52,7 +55,7 @@ public:
         const QString text = editor->text();
         m_grid->setCell(col, row, text);
         if (m_grid->onSetEditText)
-            m_grid->onSetEditText(m_grid, col, row, text);
+            m_grid->onSetEditText(m_grid, col, row, text, true);
     }
 
     void destroyEditor(QWidget *editorWidget, const QModelIndex &index) const override
@@ -78,14 +81,49 @@ public:
         const QRect textArea = cellArea.adjusted(2, 1, -2, -1);
         painter->drawText(textArea, int(alignmentOf(index) | Qt::AlignVCenter | Qt::TextSingleLine),
                           index.data(Qt::DisplayRole).toString());
+        // While the grid has the focus its current cell carries a dotted
+        // frame, drawn inside the cell; there is no fill colour.
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            QPen dots(m_grid->palette().color(QPalette::Text), 1, Qt::DotLine);
+            painter->setPen(dots);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(cellArea.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        auto *editor = qobject_cast<QLineEdit *>(watched);
+        if (!editor)
+            return QStyledItemDelegate::eventFilter(watched, event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            // The window's shortcuts win over the line edit's own bindings
+            // (Ctrl+U deletes the line on X11).
+            if (leavesKeyToWindow(editor, static_cast<QKeyEvent *>(event))) {
+                event->ignore();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
+            // Alt and Meta combinations and the window's shortcuts never reach
+            // the text; they go on to the window.
+            if (leavesKeyToWindow(editor, key)) {
+                key->ignore();
+                return true;
+            }
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                // Tab commits the edit, then moves the focus on as it does
+                // from the grid itself; no editor opens on the next cell.
+                emit const_cast<GridDelegate *>(this)->commitData(editor);
+                emit const_cast<GridDelegate *>(this)->closeEditor(editor, QAbstractItemDelegate::NoHint);
+                m_grid->moveFocusFromGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
             const QString text = key->text();
-            if (text.size() == 1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (text.size() == 1 && !(key->modifiers() & Qt::ControlModifier)) {
                 QChar ch = text.at(0);
                 if (!m_grid->filterKey(ch))
                     return true;
@@ -320,8 +358,23 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
     m_clickReported = false;
 }
 
+bool TStringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // An editor opens only on the current cell, and only where the click
+    // handler switched editing on for it.
+    if (!m_editing || index != currentIndex())
+        return false;
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void TStringGrid::moveFocusFromGrid(bool next) { focusNextPrevChild(next); }
+
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (leavesKeyToWindow(this, event)) {
+        event->ignore();
+        return;
+    }
     if (onKeyDown)
         onKeyDown(this, event->key());
     // Backspace and Delete on a cell start an edit that removes its text.
@@ -331,7 +384,7 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
             return;
     }
     const QString text = event->text();
-    if (text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (text.size() == 1 && !(event->modifiers() & Qt::ControlModifier)) {
         QChar ch = text.at(0);
         if (!filterKey(ch)) {
             event->accept();

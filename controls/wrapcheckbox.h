@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWrapCheckBox: a check box whose caption wraps onto further lines when it
 // does not fit the box's width.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save format as the fuzz target checks it, written out on purpose from
 // the format's description instead of being taken from the codecs' own
 // tables, so that a wrong table entry is found too: which bits each store

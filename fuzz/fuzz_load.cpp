@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any byte string, of any length, as a save file.
 //
 // The file is accepted or refused by its size, read into the image, and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target once over every file of the given folders (or the
 // given files), as a normal test: the corpus replay. Exits non-zero when a
 // folder holds no file, so an emptied corpus does not pass unnoticed; a

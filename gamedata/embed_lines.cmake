@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DINPUT=<file.txt> -DOUTPUT=<file.inc> -DCOUNT=<rows> -P embed_lines.cmake
 #
 # Turns a UTF-8 text file with one row per line into a list of macro calls,

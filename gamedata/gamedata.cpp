@@ -1,6 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/gamedata.h"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamedata/gametexts.h"
 
 namespace quorvane {
 namespace {
@@ -59,26 +65,118 @@ static_assert(std::size(kProtagonists) == kProtagonistCount);
 static_assert(std::size(kPlaces) == kPlaceCount);
 static_assert(std::size(kEventCaptions) == kEventCaptionCount);
 
+// The tables the lookups read: the compiled-in rows, or rows the user
+// supplied (setGameTextRows), whose texts live in `owned` below.
+struct ActiveTables {
+    const std::string_view *items = kItemRows;
+    const std::string_view *techniques = kTechniqueRows;
+    const std::string_view *markedTechniques = kMarkedTechniqueRows;
+    std::span<const std::string_view> charaNames = kCharaNameEntries;
+    std::span<const std::string_view> appearances = kAppearanceEntries;
+    std::span<const std::string_view> protagonists = kProtagonists;
+    std::span<const std::string_view> places = kPlaces;
+    std::span<const std::string_view> eventCaptions = kEventCaptions;
+};
+constinit ActiveTables active;
+
+// Texts of a replaced table and the views the lookups hand out.
+struct OwnedRows {
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+
+    void assign(std::vector<std::string> rows)
+    {
+        texts = std::move(rows);
+        views.assign(texts.begin(), texts.end());
+    }
+};
+std::array<OwnedRows, kGameTextTableCount> owned;
+OwnedRows ownedMarkedTechniques;
+
+// "NNN : name", the entry format of the two character lists.
+std::vector<std::string> numberedEntries(const std::vector<std::string> &rows)
+{
+    std::vector<std::string> entries;
+    entries.reserve(rows.size() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const char digits[] = {char('0' + i / 100), char('0' + i / 10 % 10), char('0' + i % 10), '\0'};
+        entries.push_back(std::string(digits) + " : " + rows[i]);
+    }
+    return entries;
+}
+
 } // namespace
+
+void setGameTextRows(GameTextTable table, std::vector<std::string> rows)
+{
+    OwnedRows &store = owned[static_cast<std::size_t>(table)];
+    switch (table) {
+    case GameTextTable::items:
+        store.assign(std::move(rows));
+        active.items = store.views.data();
+        break;
+    case GameTextTable::techniques: {
+        std::vector<std::string> marked = rows;
+        for (std::size_t code = kFirstMarkedTechnique; code < marked.size(); ++code)
+            marked[code].insert(0, kTechniqueMark);
+        ownedMarkedTechniques.assign(std::move(marked));
+        store.assign(std::move(rows));
+        active.techniques = store.views.data();
+        active.markedTechniques = ownedMarkedTechniques.views.data();
+        break;
+    }
+    case GameTextTable::charaNames:
+        store.assign(numberedEntries(rows));
+        active.charaNames = store.views;
+        break;
+    case GameTextTable::appearances: {
+        std::vector<std::string> entries = numberedEntries(rows);
+        entries.emplace_back(kAppearanceEntries[kUnknownAppearanceEntry]);
+        store.assign(std::move(entries));
+        active.appearances = store.views;
+        break;
+    }
+    case GameTextTable::protagonists:
+        store.assign(std::move(rows));
+        active.protagonists = store.views;
+        break;
+    case GameTextTable::places:
+        store.assign(std::move(rows));
+        active.places = store.views;
+        break;
+    case GameTextTable::eventCaptions:
+        store.assign(std::move(rows));
+        active.eventCaptions = store.views;
+        break;
+    }
+}
+
+void restoreBuiltInGameTexts()
+{
+    active = ActiveTables{};
+    for (OwnedRows &store : owned)
+        store = OwnedRows{};
+    ownedMarkedTechniques = OwnedRows{};
+}
 
 std::string_view itemName(int code)
 {
     if (code < 0 || code >= kItemRowCount)
         return kNoName;
-    return kItemRows[code];
+    return active.items[code];
 }
 
 std::string_view techniqueName(int code, bool marked)
 {
     if (code < 0 || code >= kTechniqueRowCount)
         return kNoName;
-    return (marked ? kMarkedTechniqueRows : kTechniqueRows)[code];
+    return (marked ? active.markedTechniques : active.techniques)[code];
 }
 
-std::span<const std::string_view> charaNameEntries() { return kCharaNameEntries; }
-std::span<const std::string_view> appearanceEntries() { return kAppearanceEntries; }
-std::span<const std::string_view> protagonistNames() { return kProtagonists; }
-std::span<const std::string_view> placeNames() { return kPlaces; }
-std::span<const std::string_view> eventCaptions() { return kEventCaptions; }
+std::span<const std::string_view> charaNameEntries() { return active.charaNames; }
+std::span<const std::string_view> appearanceEntries() { return active.appearances; }
+std::span<const std::string_view> protagonistNames() { return active.protagonists; }
+std::span<const std::string_view> placeNames() { return active.places; }
+std::span<const std::string_view> eventCaptions() { return active.eventCaptions; }
 
 } // namespace quorvane

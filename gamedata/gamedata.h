@@ -1,8 +1,10 @@
-// Game-data tables compiled into the program: item and technique names by
-// code, the entries of the character name and appearance lists, the
-// protagonists of the dialogue-type list, the place-flag items and the event
-// box captions. All texts are UTF-8 with static lifetime; each one encodes in
-// Shift-JIS (code page 932) within the byte limit of its list.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Game-data tables: item and technique names by code, the entries of the
+// character name and appearance lists, the protagonists of the dialogue-type
+// list, the place-flag items and the event box captions. The rows are
+// compiled in; files the user supplies may replace a table at start-up
+// (gametexts.h). All texts are UTF-8; each one encodes in Shift-JIS (code
+// page 932) within the byte limit of its list.
 #pragma once
 
 #include <span>

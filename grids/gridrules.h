@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules of the four value grids: which cells edit, which keys they take, how
 // many characters, and how a finished edit is normalised. Grids are told
 // apart by their tag: 1 status values, 2 equipment/techniques/spells,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: in-place editing of the four value grids. The grids tell
 // themselves apart by their Tag: 1 status values, 2 equipment, techniques and
 // spells, 3 inventory, 4 enemy levels. sGridClick, which also places the code
@@ -29,15 +30,17 @@ void TFrmMain::sGridKeyPress(TStringGrid *grid, QChar &key)
         key = QChar();
 }
 
-void TFrmMain::sGridSetEditText(TStringGrid *grid, int col, int row, const QString &text)
+void TFrmMain::sGridSetEditText(TStringGrid *grid, int col, int row, const QString &text, bool ends)
 {
     if (!lastEditTextSet) {
         lastEditText = kNoEditText;
         lastEditTextSet = true;
     }
-    // The editor reports every change and, when it closes, the final text once
-    // more: only a text reported twice in a row ends the edit.
-    if (text != lastEditText) {
+    // The editor reports every change and, when it commits (Enter, Tab, a
+    // move of the current cell, the focus leaving the grid), its final text.
+    // Only the commit ends the edit: retyping the same character over a
+    // selection reports the same text twice and the edit goes on.
+    if (!ends) {
         lastEditText = text;
         return;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the code pickers. cmbItem (item names, Tag 0) and cmbTec
 // (technique names, Tag 1) lie hidden on the window and are laid over the name
 // cell of the current row of sGrid2 or sGrid3; entry index = code, entry 255

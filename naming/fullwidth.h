@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full-width mapping of Shift-JIS text, run on a typed name before it is cut
 // into two-byte steps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Protagonist name: the eight code bytes of the slot, their glyphs, and the
 // conversions between name text and codes run by the name-change dialog.
 // Every text here is Shift-JIS bytes.

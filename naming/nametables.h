@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own character codes of the protagonist's name: the code-to-glyph
 // table and the glyph-to-code lookup, as Shift-JIS (code page 932) byte pairs.
 #pragma once

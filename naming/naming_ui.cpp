@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the protagonist's name, slot bytes 248..255, held between reading
 // and storing the slot in charaNameCodes and shown in editCharaName.
 #include <QLineEdit>

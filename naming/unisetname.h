@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmName: the modal name-change dialog. The protagonist's name is edited as
 // text (editSetName) or as eight character codes (editNmCode1..8); the dialog
 // keeps the two views in step and, on OK or Return, hands both back to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character records: the six 41-byte party member records of a slot, the
 // party size byte, and the values the status tab shows for one record.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the character clipboard of the Edit menu. It holds a member
 // number (`copySource`), not data: a paste shows that member's record as the
 // selected slot stores it at that moment, and the pasted values reach the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the status tab. It shows the record of member `currentChara` of
 // the selected slot in sGrid1 (statistics and levels), sGrid2 (equipment,
 // techniques, spells) and the four combo boxes, switches members, and holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // System calls of the save path. Paths are in the system's own encoding
 // (UTF-8 on POSIX systems). A "descriptor" is the C runtime's file descriptor
 // of an open file, as QFileDevice::handle() returns it.

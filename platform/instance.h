@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-user single-instance guard. On POSIX systems an exclusive lock on a
 // file in the user's runtime folder or, where none is set, in a private
 // folder of the user (mode 0700) in the temporary folder; the system drops

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the bundled sample save: a synthetic 8192-byte file with two slots
 // in use (slot 3 blank), built with the editor's own save rules so that every
 // value lies within what the window shows. Usage: quorvane-make-sample OUT.srm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte-level access to the save image: little-endian fields, single bits and
 // nibbles. Every rule of the save format goes through these helpers.
 #pragma once

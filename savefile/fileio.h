@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer: the only code that touches the save file on disk. Kept
 // behind an interface, with one virtual seam per file operation, so tests can
 // inject failures.

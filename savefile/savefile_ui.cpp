@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: opening a save file, finding its slots, switching slots and
 // writing the selected slot back.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .srm file, its in-memory image and its three slots.
 //
 // File layout: bytes 0..1 are never interpreted or written; slot n (1..3) lies

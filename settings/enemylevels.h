@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemy levels: one unsigned byte per enemy category, 17 categories.
 #pragma once
 

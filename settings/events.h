@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-way event changes written at save, and the party tables the game keeps
 // about who is in the party (rebuilt on every save).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the eighteen event boxes, remembered per slot in eventState (never
 // in the file), and their effects written at save.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The party's inventory: 32 places of an item code and a count.
 #pragma once
 

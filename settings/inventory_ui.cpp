@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the inventory in sGrid3 (code, count, item name per place) and
 // the set-all-counts command.
 #include "app/uniQuorvane.h"

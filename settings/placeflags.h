@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Place-name flags: bits of slot bytes 493..513 that decide which place names
 // the game displays, one item of clstPlace per bit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the enemy levels in sGrid4 with the set-all-levels command, and
 // the place-name flags in clstPlace with select all / clear all.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: moving every slot-wide value between the selected slot of
 // saveImage and the window, in a fixed step order. Neither routine touches
 // the checksum or the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the window handlers of the slot-wide settings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slot-wide values of the party: money, bank deposit, play time, position,
 // greed, and the protagonist's star, favourite weapon and dialogue type; with
 // the normalisation rule of the ten numeric edits.

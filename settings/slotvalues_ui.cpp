@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: money, bank deposit, play time, position and greed in
 // numericEdit 0..7; the protagonist's star, favourite weapon and dialogue
 // type; and the change rule shared by all ten numeric edits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learned-technique flags: one bit per technique number 0..255 in slot bytes
 // 653..684, and the three checklist views (modes) over them.
 #pragma once

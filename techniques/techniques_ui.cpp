@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the technique checklist clstTec and its three views (tecMode).
 // The ticks are a working copy of the slot's technique flags: they reach
 // saveImage only through writeTecChecks (mode switch, slot switch, save).

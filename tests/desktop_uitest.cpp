@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop integration of the window: a save file dropped on it, and the
 // accessible names that screen readers announce.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save path on disk: atomic replacement, the in-place fallback and
 // injected failures of every file operation.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's font: the first installed family of the chain, and a glyph for
 // every character the window and the name dialog show.
 #include <QAbstractButton>

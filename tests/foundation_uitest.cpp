@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window shell and the save-file commands, driven with real events.
 #include <QAction>
 #include <QCheckBox>

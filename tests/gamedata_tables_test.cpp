@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Structural rules of the compiled game-data tables: sizes, fixed rows, the
 // rows that share a text, the technique mark, the list entry format and the
 // Shift-JIS byte limits. They hold for any texts the data files may carry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell editing of the four value grids and the code pickers over the name
 // cells, driven with real key and mouse events on a loaded slot.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protagonist's name and the name-change dialog, driven with real keys
 // and clicks. The dialog is modal: each test clicks "..." and drives the
 // dialog from inside its event loop.

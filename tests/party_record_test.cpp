@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character record codec: what the status tab shows of a record and what a
 // store writes back, the party size byte, the presets and the row limits.
 #include "party/charrecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status tab and the character clipboard, driven with real events on the
 // real window: what a record shows, what a store writes back, the member
 // switch, the party size, presets, spell-school combos, copy, paste and undo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save path's system calls and the single-instance guard, as every
 // system the editor is built for provides them.
 #include "platform/files.h"

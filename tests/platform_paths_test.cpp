@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long path names: existing files come back absolute, with every component
 // in its long form; anything missing gives nothing.
 #include "platform/paths.h"

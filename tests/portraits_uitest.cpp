@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight dialogue-type portraits are compiled into the program and fit
 // their pictures.
 #include <QImage>

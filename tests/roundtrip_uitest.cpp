@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole save round trips on the bundled sample, whose slots hold only values
 // the controls can show: a save without edits changes only what every save
 // rebuilds, and edits made on all three tabs reach exactly their bytes.

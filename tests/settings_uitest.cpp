@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slot-wide settings on the real window: numeric edits under typing, the
 // lists with their catch-all entries, inventory, enemy levels, place flags and
 // event boxes, each through a load and a save of a real file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The technique checklist and its three views, driven with real clicks and keys.
 #include <functional>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the window tests: a prompter that records and answers
 // message boxes, save-file fixtures and a window under test.
 #pragma once

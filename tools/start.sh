@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the editor. Without a file
 # argument it opens a copy of the bundled sample save. Without a display it
 # runs the editor on a virtual display, saves a screenshot of the filled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-shot: waits until a window shows on the (virtual) X display, then
 // saves a PNG of it, cropped to what differs from the empty background.
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside a virtual display: starts the editor, waits for its window,
 # saves a screenshot and ends the editor. Arguments: PNG path, editor, its arguments.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the editor and its tests for Windows into build-windows/ (or the
 # folder in WIN_BUILD_DIR) with the cached cross toolchain. With --rules only
 # the save-data rules and their tests, without Qt, into build-windows-rules/.

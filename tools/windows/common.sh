@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared settings of the Windows scripts; sourced, not run.
 # Everything built for Windows lives outside the checkout, in one cache folder
 # that later runs reuse.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows zip (and, with NSIS, the installer), unpacks the zip into
 # a fresh folder whose name has spaces and Japanese in it, and starts the
 # editor from there under Wine in a new, empty Wine prefix (nothing of the

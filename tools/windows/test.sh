@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the editor and its tests for Windows and runs the whole suite as
 # Windows programs under Wine, the window tests on Qt's offscreen platform.
 # With --rules only the save-data rules and their tests (no Qt needed).

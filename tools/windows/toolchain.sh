@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows cross toolchain once and caches it outside the checkout:
 #   - Debian's mingw-w64 compiler (posix threads), Wine and NSIS;
 #   - Qt from Debian's own qt6-base source package, for the mingw target, with
