@@ -32,6 +32,7 @@
 #include "controls/stringgrid.h"
 #include "gamedata/gamedata.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "settings/slotvalues.h"
 
 namespace {
@@ -165,7 +166,7 @@ void TFrmMain::FormCreate()
             openFileName = path;
             loadSaveFile(true);
         } else if (!given.isEmpty() &&
-                   platform::pathState(QFile::encodeName(given).toStdString()) == platform::PathState::Unknown) {
+                   platform::pathState(given.toStdString()) == platform::PathState::Unknown) {
             // A path the system cannot even look up (too long, say) is not a
             // missing file: the load reports it as unreadable.
             openFileName = QFileInfo(given).absoluteFilePath();
@@ -176,15 +177,10 @@ void TFrmMain::FormCreate()
 
 QString TFrmMain::expandLongPath(const QString &path) const
 {
-    // Absolute (a relative name against the current directory) and cleaned of
-    // "." and "..", but not resolved through symbolic links: the extension
-    // test looks at the name as given. Empty when the path does not exist.
-    if (path.isEmpty())
-        return QString();
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QString();
-    return QDir::cleanPath(info.absoluteFilePath());
+    // Absolute, with every component in its long form (a relative name
+    // against the current directory); empty when the path does not exist.
+    const auto expanded = platform::longPathName(path.toStdString());
+    return expanded ? QDir::fromNativeSeparators(QString::fromStdString(*expanded)) : QString();
 }
 
 void TFrmMain::resetToEmpty()

@@ -31,6 +31,7 @@
 #include "controls/wrapcheckbox.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/usergametexts.h"
+#include "platform/fonts.h"
 #include "savefile/fileio.h"
 
 namespace {
@@ -155,8 +156,10 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPAGothic")});
+    QStringList families;
+    for (const std::string &family : platform::uiFontFamilies())
+        families << QString::fromStdString(family);
+    font.setFamilies(families);
     font.setPixelSize(12);
     setFont(font);
 

@@ -19,11 +19,11 @@ bool replay(const std::filesystem::path &file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "fuzz_corpus_replay: cannot read %s\n", file.c_str());
+        std::fprintf(stderr, "fuzz_corpus_replay: cannot read %s\n", file.string().c_str());
         return false;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::fprintf(stderr, "fuzz_corpus_replay: %s (%zu bytes)\n", file.filename().c_str(), bytes.size());
+    std::fprintf(stderr, "fuzz_corpus_replay: %s (%zu bytes)\n", file.filename().string().c_str(), bytes.size());
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     return true;
 }

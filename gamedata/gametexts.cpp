@@ -163,7 +163,7 @@ GameTextFault checkRow(const GameTextRules &rules, int row, std::string_view tex
             return GameTextFault::suffixMissing;
         }
     }
-    const std::optional<std::string> sjis = utf8ToShiftJis(text);
+    const std::optional<std::string> sjis = platform::utf8ToShiftJis(text);
     if (!sjis)
         return GameTextFault::noShiftJis;
     if (sjis->size() > rules.byteLimit)

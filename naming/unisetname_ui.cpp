@@ -7,29 +7,26 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QValidator>
 
 #include "app/uniQuorvane.h"
 #include "controls/myedit.h"
 #include "naming/namecodes.h"
 #include "naming/nametables.h"
+#include "platform/text.h"
 
 using namespace quorvane;
 
 namespace {
 
-constexpr const char *kShiftJis = "windows-31j";
-
 // Shift-JIS bytes of one character (one code point), or "△" when it has none.
-QByteArray encodeCharacter(QStringView character)
+std::string encodeCharacter(QStringView character)
 {
-    QStringEncoder encoder(kShiftJis);
-    QByteArray bytes = encoder.encode(character);
-    if (encoder.hasError() || bytes.isEmpty())
-        return QByteArray(reinterpret_cast<const char *>(kNoGlyph.data()), static_cast<qsizetype>(kNoGlyph.size()));
-    return bytes;
+    const QByteArray utf8 = character.toUtf8();
+    const auto bytes = platform::utf8ToShiftJis(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (!bytes || bytes->empty())
+        return std::string(kNoGlyph.begin(), kNoGlyph.end());
+    return *bytes;
 }
 
 // Length of the code point starting at `i` (2 for a surrogate pair).
@@ -133,8 +130,7 @@ std::string toShiftJis(const QString &text)
     std::string out;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype n = characterLength(text, i);
-        const QByteArray bytes = encodeCharacter(QStringView(text).mid(i, n));
-        out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        out += encodeCharacter(QStringView(text).mid(i, n));
         i += n;
     }
     return out;
@@ -142,8 +138,19 @@ std::string toShiftJis(const QString &text)
 
 QString fromShiftJis(std::string_view sjis)
 {
-    QStringDecoder decoder(kShiftJis);
-    return decoder.decode(QByteArrayView(sjis.data(), static_cast<qsizetype>(sjis.size())));
+    if (const auto utf8 = platform::shiftJisToUtf8(sjis))
+        return QString::fromStdString(*utf8);
+    // Bytes that are not Shift-JIS: decoded one character at a time, each
+    // character that does not decode shown as U+FFFD.
+    QString out;
+    for (std::size_t i = 0; i < sjis.size();) {
+        const auto lead = static_cast<unsigned char>(sjis[i]);
+        const std::size_t n = ((lead >= 0x81 && lead <= 0x9F) || lead >= 0xE0) && i + 1 < sjis.size() ? 2 : 1;
+        const auto one = platform::shiftJisToUtf8(sjis.substr(i, n));
+        out += one ? QString::fromStdString(*one) : QString(QChar::ReplacementCharacter);
+        i += n;
+    }
+    return out;
 }
 
 int shiftJisLength(const QString &text) { return static_cast<int>(toShiftJis(text).size()); }

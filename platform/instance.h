@@ -4,6 +4,9 @@
 // folder of the user (mode 0700) in the temporary folder; the system drops
 // the lock when the process ends, so a crashed copy never blocks the next
 // start. A lock that cannot be made or checked leaves the guard unavailable.
+// On Windows the named mutex "Quorvane" (the name given), created owned; any
+// error at its creation, "already exists" among them, counts as held
+// elsewhere, and the system releases it when the process ends.
 #pragma once
 
 #include <string>
@@ -26,7 +29,8 @@ public:
     const std::string &problem() const { return m_problem; }
 
 private:
-    int m_fd = -1;
+    int m_fd = -1;           // POSIX: the locked file
+    void *m_mutex = nullptr; // Windows: the mutex handle
     State m_state = State::Unavailable;
     std::string m_problem;
 };

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string nativePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+// UTF-8, as the platform calls take paths (Qt's local encoding on POSIX
+// systems; Windows converts to UTF-16 itself).
+std::string nativePath(const QString &path) { return path.toStdString(); }
 
 // True when every extended attribute of the original is on the temporary
 // file with the same value, so that the replacement loses none.

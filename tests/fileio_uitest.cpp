@@ -6,19 +6,24 @@
 #include <QFile>
 #include <QProcess>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <thread>
+#ifndef _WIN32
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#endif
 
 #include "app/editorapp.h"
 #include "savefile/fileio.h"
 #include "uitestsupport.h"
 
+#ifndef _WIN32
 // Faults at the system-call level: these definitions stand in for the C
 // library's, for the editor's own calls and for those of the libraries it uses.
 namespace syscalls {
@@ -62,8 +67,11 @@ extern "C" int rename(const char *from, const char *to) noexcept
     return real(from, to);
 }
 
+#endif
+
 namespace {
 
+#ifndef _WIN32
 // Sets a system-call fault for the lifetime of the object.
 struct SyscallFault {
     explicit SyscallFault(bool sync, int renameError = 0)
@@ -83,6 +91,7 @@ ino_t inodeOf(const QString &path)
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
+#endif
 
 enum class Fault {
     None,
@@ -160,7 +169,7 @@ protected:
     {
         QFile(marker).open(QIODevice::WriteOnly);
         for (;;)
-            pause();
+            std::this_thread::sleep_for(std::chrono::hours(1));
     }
 };
 
@@ -338,6 +347,7 @@ private slots:
     }
 
     // Faults of the system calls themselves, below every seam.
+#ifndef _WIN32 // faults injected into POSIX calls; links, extended attributes, owners and inode numbers
     void failedSyncIsReportedAndKeepsTheOriginal()
     {
         QTemporaryDir dir;
@@ -387,9 +397,11 @@ private slots:
         QCOMPARE(inodeOf(path), inode);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+#endif
 
     // Where a replacement would differ from the original, the slot is
     // written into the file itself; a plain file is replaced.
+#ifndef _WIN32 // faults injected into POSIX calls; links, extended attributes, owners and inode numbers
     void replacementOnlyWhereItCannotBeTold_data()
     {
         QTest::addColumn<QString>("kind");
@@ -453,9 +465,11 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
                  kind == "link" || kind == "symlink" ? 2 : 1);
     }
+#endif
 
     // A file that grew past the accepted sizes after loading is neither read
     // nor rewritten: only the slot's bytes change, in place.
+#ifndef _WIN32 // the file identity is its POSIX inode number
     void fileGrownSinceLoadGetsOnlyItsSlot_data()
     {
         QTest::addColumn<qint64>("grownTo");
@@ -488,7 +502,9 @@ private slots:
         QCOMPARE(saved.mid(2, 2730), QByteArray(reinterpret_cast<const char *>(t.w->saveImage.data()), 2730));
         QVERIFY(saved.mid(2732) == before.mid(2732));
     }
+#endif
 
+#ifndef _WIN32 // the POSIX file-size limit
     void writePastTheFileSizeLimitIsReported()
     {
         QTemporaryDir dir;
@@ -506,6 +522,7 @@ private slots:
         QCOMPARE(readFile(path), original);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // with the lock file
     }
+#endif
 
     void killedDuringSaveLeavesTheOriginal()
     {
@@ -517,7 +534,7 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hang-in-save"), path, marker});
         QVERIFY(child.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
-        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.kill();
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(readFile(path), original);
     }
@@ -535,6 +552,7 @@ static int hangInSave(const QString &path, const QString &marker)
     return 0;
 }
 
+#ifndef _WIN32
 // The child of writePastTheFileSizeLimitIsReported: starts the editor, then,
 // under a file-size limit below the file's size, saves slot 1 and prints the result.
 static int saveBeyondLimit(int argc, char *argv[])
@@ -553,11 +571,14 @@ static int saveBeyondLimit(int argc, char *argv[])
         std::_Exit(0);
     });
 }
+#endif
 
 int main(int argc, char *argv[])
 {
+#ifndef _WIN32
     if (argc == 3 && QByteArray(argv[1]) == "--save-past-size-limit")
         return saveBeyondLimit(argc, argv);
+#endif
     if (argc == 4 && QByteArray(argv[1]) == "--hang-in-save") {
         QCoreApplication app(argc, argv);
         return hangInSave(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "controls/myedit.h"
 #include "controls/stringgrid.h"
@@ -237,6 +239,7 @@ private slots:
     }
 
     // Only a regular file has its write permission given back.
+#ifndef _WIN32 // folders and named pipes made with POSIX calls
     void failedLoadLeavesOtherThingsAlone_data()
     {
         QTest::addColumn<QString>("kind");
@@ -262,6 +265,7 @@ private slots:
         QVERIFY(::lstat(native.constData(), &st) == 0);
         QCOMPARE(int(st.st_mode & 07777), kind == "folder" ? 0555 : 0444);
     }
+#endif
 
     // A path the system refuses to look up gets the unreadable-file message,
     // as through the open dialog, instead of a silently empty window.
@@ -383,6 +387,7 @@ private slots:
     // on standard error and starts without it; where it can, a second copy
     // is refused. Without a usable runtime folder the lock lives in a private
     // folder of the user, never in the shared temporary folder itself.
+#ifndef _WIN32 // the lock file of the POSIX guard
     void guardThatCannotBeMadeDoesNotBlockTheStart_data()
     {
         QTest::addColumn<QString>("runtime"); // "unset", "missing", "lock folder", "lock link", "lock of another user"
@@ -471,6 +476,7 @@ private slots:
         first.kill();
         first.waitForFinished();
     }
+#endif
 
     void copiesStartedTogetherLeaveExactlyOne()
     {

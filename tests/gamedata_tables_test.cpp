@@ -4,9 +4,9 @@
 // Shift-JIS byte limits. They hold for any texts the data files may carry.
 #include "gamedata/gamedata.h"
 
+#include "platform/text.h"
+
 #include <gtest/gtest.h>
-#include <unicode/ucnv.h>
-#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <climits>
@@ -24,24 +24,10 @@ namespace {
 // Bytes of `utf8` in code page 932; nullopt when a character has no mapping.
 std::optional<std::size_t> shiftJisLength(std::string_view utf8)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::u16string utf16(utf8.size(), u'\0');
-    int32_t utf16Length = 0;
-    u_strFromUTF8(reinterpret_cast<UChar *>(utf16.data()), static_cast<int32_t>(utf16.size()),
-                  &utf16Length, utf8.data(), static_cast<int32_t>(utf8.size()), &status);
-    if (U_FAILURE(status))
+    const auto sjis = platform::utf8ToShiftJis(utf8);
+    if (!sjis)
         return std::nullopt;
-
-    std::unique_ptr<UConverter, decltype(&ucnv_close)> cnv(ucnv_open("windows-31j", &status), &ucnv_close);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    ucnv_setFromUCallBack(cnv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    std::string sjis(utf8.size() * 2 + 4, '\0');
-    const int32_t n = ucnv_fromUChars(cnv.get(), sjis.data(), static_cast<int32_t>(sjis.size()),
-                                      reinterpret_cast<const UChar *>(utf16.data()), utf16Length, &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return static_cast<std::size_t>(n);
+    return sjis->size();
 }
 
 std::vector<std::string_view> itemRows()

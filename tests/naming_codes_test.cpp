@@ -5,12 +5,10 @@
 #include <set>
 #include <string>
 
-#include <unicode/ucnv.h>
-#include <unicode/unistr.h>
-
 #include "naming/fullwidth.h"
 #include "naming/namecodes.h"
 #include "naming/nametables.h"
+#include "platform/text.h"
 
 using namespace quorvane;
 
@@ -19,26 +17,16 @@ namespace {
 // Shift-JIS bytes of a UTF-8 literal, so cases read as the characters they hold.
 std::string sjis(const std::string &utf8)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter *conv = ucnv_open("windows-31j", &status);
-    const auto u = icu::UnicodeString::fromUTF8(utf8);
-    std::string out(static_cast<std::size_t>(u.length()) * 2 + 1, '\0');
-    const int32_t n = u.extract(out.data(), static_cast<int32_t>(out.size()), conv, status);
-    ucnv_close(conv);
-    EXPECT_TRUE(U_SUCCESS(status)) << utf8;
-    out.resize(static_cast<std::size_t>(n));
-    return out;
+    const auto bytes = platform::utf8ToShiftJis(utf8);
+    EXPECT_TRUE(bytes.has_value()) << utf8;
+    return bytes.value_or(std::string());
 }
 
 std::string utf8(const std::string &sjisText)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter *conv = ucnv_open("windows-31j", &status);
-    const icu::UnicodeString u(sjisText.data(), static_cast<int32_t>(sjisText.size()), conv, status);
-    ucnv_close(conv);
-    std::string out;
-    u.toUTF8String(out);
-    return out;
+    const auto text = platform::shiftJisToUtf8(sjisText);
+    EXPECT_TRUE(text.has_value()) << sjisText;
+    return text.value_or(std::string());
 }
 
 std::string hex(const std::string &bytes)

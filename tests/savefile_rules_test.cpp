@@ -85,9 +85,11 @@ TEST(SlotChecksum, BlankSlotGetsItsNumberAndOtherSlotsStay)
         slotChecksum(image, slotBaseOf(slot));
         EXPECT_EQ(image[slotBaseOf(slot)], slot);
         EXPECT_EQ(image[slotBaseOf(slot) + 1], 0);
-        for (int other = 1; other <= 3; ++other)
-            if (other != slot)
+        for (int other = 1; other <= 3; ++other) {
+            if (other != slot) {
                 EXPECT_EQ(image[slotBaseOf(other)], 0x5C);
+            }
+        }
     }
 }
 

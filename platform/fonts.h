@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's font families, first choice first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// UTF-8 family names: "ＭＳ Ｐゴシック" under its Japanese and its English
+// name, then Japanese user-interface fonts of the system, so that every
+// character of the window has a font that holds it.
+std::vector<std::string> uiFontFamilies();
+
+} // namespace platform

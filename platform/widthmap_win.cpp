@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widthmap.h"
+
+#include <stdexcept>
+
+#include <windows.h>
+
+namespace platform {
+
+namespace {
+
+std::wstring toWide(std::string_view utf8)
+{
+    const int in = static_cast<int>(utf8.size());
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), in, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), in, wide.data(), n);
+    return wide;
+}
+
+std::string toUtf8(const std::wstring &wide)
+{
+    const int in = static_cast<int>(wide.size());
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), in, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), in, out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+} // namespace
+
+std::string fullWidthUtf8(std::string_view utf8)
+{
+    if (utf8.empty())
+        return std::string();
+    const std::wstring in = toWide(utf8);
+    // The user's locale, as the system's own full-width mapping uses it.
+    const int n = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, LCMAP_FULLWIDTH, in.data(), static_cast<int>(in.size()),
+                                nullptr, 0, nullptr, nullptr, 0);
+    if (n <= 0)
+        throw std::runtime_error("full-width mapping failed");
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    LCMapStringEx(LOCALE_NAME_USER_DEFAULT, LCMAP_FULLWIDTH, in.data(), static_cast<int>(in.size()), out.data(), n,
+                  nullptr, nullptr, 0);
+    // Printable ASCII that the mapping left as it was (Wine's keeps the
+    // backslash) gets its full-width form here, as every ASCII character has one.
+    for (wchar_t &c : out) {
+        if (c == L' ')
+            c = 0x3000;
+        else if (c >= 0x21 && c <= 0x7E)
+            c = static_cast<wchar_t>(c + 0xFEE0);
+    }
+    return toUtf8(out);
+}
+
+} // namespace platform

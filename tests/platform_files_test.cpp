@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The save path's system calls and the single-instance guard, as every
+// system the editor is built for provides them.
+#include "platform/files.h"
+#include "platform/instance.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#define write _write
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+std::string utf8(const fs::path &p)
+{
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+std::string contents(const fs::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void put(const fs::path &p, const std::string &bytes)
+{
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A fresh folder with a Japanese name, removed afterwards.
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path()
+            / fs::path(u8"qv-files-\u30bb\u30fc\u30d6-" + std::u8string(reinterpret_cast<const char8_t *>(
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        for (const auto &entry : fs::directory_iterator(dir, ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+};
+
+TEST_F(Files, FactsAndStates)
+{
+    const fs::path file = dir / u8"\u30bb\u30fc\u30d6.srm";
+    put(file, std::string(100, 'x'));
+    const auto facts = fileFacts(utf8(file));
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_TRUE(facts->regular);
+    EXPECT_EQ(facts->size, 100u);
+    EXPECT_EQ(facts->linkCount, 1u);
+    EXPECT_TRUE(facts->ownedByUser);
+    const auto folder = fileFacts(utf8(dir));
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_FALSE(folder->regular);
+    EXPECT_FALSE(fileFacts(utf8(dir / "missing.srm")).has_value());
+
+    EXPECT_EQ(pathState(utf8(file)), PathState::Present);
+    EXPECT_EQ(pathState(utf8(dir / "missing.srm")), PathState::Absent);
+    EXPECT_EQ(pathState(utf8(dir / "missing" / "x.srm")), PathState::Absent);
+}
+
+TEST_F(Files, ReadOnlyFileBecomesWritableAndFoldersStayAsTheyAre)
+{
+    const fs::path file = dir / "locked.srm";
+    put(file, "x");
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    ASSERT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_TRUE(makeOwnerWritable(utf8(file)));
+    EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_TRUE(std::ofstream(file, std::ios::binary | std::ios::app).good());
+
+    EXPECT_FALSE(makeOwnerWritable(utf8(dir)));
+    EXPECT_FALSE(makeOwnerWritable(utf8(dir / "missing.srm")));
+}
+
+#ifdef _WIN32
+// Wine reports every file as marked for archiving, whatever was set.
+bool underWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+TEST_F(Files, LoadMakesTheAttributesNormal)
+{
+    // Read-only, hidden, system and archive all go.
+    const fs::path file = dir / "marked.srm";
+    put(file, "x");
+    const DWORD marks = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), marks));
+    ASSERT_EQ(GetFileAttributesW(file.c_str()) & marks, marks);
+    EXPECT_TRUE(makeOwnerWritable(utf8(file)));
+    const DWORD cleared = underWine() ? marks & ~DWORD(FILE_ATTRIBUTE_ARCHIVE) : marks;
+    EXPECT_EQ(GetFileAttributesW(file.c_str()) & cleared, 0u);
+}
+#endif
+
+TEST_F(Files, TemporaryBesideThenReplace)
+{
+    const fs::path target = dir / u8"\u30bb\u30fc\u30d6.srm";
+    put(target, "old contents");
+    const TemporaryFile temp = createTemporaryBeside(utf8(target));
+    ASSERT_GE(temp.descriptor, 0);
+    const fs::path made = fs::u8path(temp.path);
+    EXPECT_EQ(made.parent_path(), target.parent_path());
+    EXPECT_NE(made.filename(), target.filename());
+    const std::string fresh = "new contents";
+    ASSERT_EQ(write(temp.descriptor, fresh.data(), static_cast<unsigned>(fresh.size())), static_cast<int>(fresh.size()));
+    EXPECT_TRUE(syncFile(temp.descriptor));
+    EXPECT_TRUE(sameOwnership(temp.descriptor, utf8(target)));
+    const auto attributes = extendedAttributes(temp.descriptor);
+    EXPECT_TRUE(attributes.has_value());
+    EXPECT_TRUE(closeFile(temp.descriptor));
+    EXPECT_EQ(contents(target), "old contents") << "nothing replaced before the rename";
+
+    EXPECT_TRUE(replaceFile(temp.path, utf8(target)));
+    EXPECT_EQ(contents(target), fresh);
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_TRUE(syncFolderOf(utf8(target)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    // No temporary file beside a file that is not there.
+    EXPECT_LT(createTemporaryBeside(utf8(dir / "missing.srm")).descriptor, 0);
+}
+
+TEST_F(Files, FailedReplaceLeavesBothFiles)
+{
+    const fs::path target = dir / "target.srm";
+    put(target, "kept");
+    EXPECT_FALSE(replaceFile(utf8(dir / "missing.tmp"), utf8(target)));
+    EXPECT_EQ(contents(target), "kept");
+
+    const fs::path source = dir / "source.tmp";
+    put(source, "new");
+    EXPECT_FALSE(replaceFile(utf8(source), utf8(dir / "missing" / "target.srm")));
+    EXPECT_EQ(contents(source), "new");
+
+    EXPECT_TRUE(removeFile(utf8(source)));
+    EXPECT_FALSE(fs::exists(source));
+    EXPECT_FALSE(removeFile(utf8(source)));
+}
+
+TEST(InstanceGuard, OneHolderAtATime)
+{
+    // A name of its own, so that a running editor does not count.
+    const std::string name = "QuorvaneGuardTest" + std::to_string(std::random_device()());
+    {
+        SingleInstanceGuard first(name);
+        ASSERT_EQ(first.state(), SingleInstanceGuard::State::Acquired) << first.problem();
+        SingleInstanceGuard second(name);
+        EXPECT_EQ(second.state(), SingleInstanceGuard::State::HeldElsewhere);
+        SingleInstanceGuard other(name + "Other");
+        EXPECT_EQ(other.state(), SingleInstanceGuard::State::Acquired) << other.problem();
+    }
+    SingleInstanceGuard afterwards(name);
+    EXPECT_EQ(afterwards.state(), SingleInstanceGuard::State::Acquired) << afterwards.problem();
+}
+
+} // namespace
+} // namespace platform
