@@ -33,29 +33,7 @@ QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 QString itemText(int code) { return u8(quorvane::itemName(code)); }
 const QString kNone = QStringLiteral("（なし）");
 
-QWidget *focused() { return QApplication::focusWidget(); }
-
-void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(focused(), key, mods); }
-
-// Types digits (and "-") into whatever has the focus, as the keyboard would.
-void typeText(const QString &text)
-{
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(ch.unicode()), QString(ch), Qt::NoModifier);
-}
-
-QLineEdit *openEditor(TStringGrid *grid)
-{
-    for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
-        if (editor->isVisible())
-            return editor;
-    return nullptr;
-}
-
-void clickCell(TStringGrid *grid, int col, int row)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row - 1, col - 1)).center());
-}
+using namespace keyinput;
 
 // A window holding a loaded slot, active so that the focus follows clicks and keys.
 struct Loaded {

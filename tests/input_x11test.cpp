@@ -17,28 +17,7 @@
 
 namespace {
 
-QWidget *focused() { return QApplication::focusWidget(); }
-
-void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(focused(), key, mods); }
-
-void typeText(const QString &text)
-{
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(ch.unicode()), QString(ch), Qt::NoModifier);
-}
-
-QLineEdit *openEditor(TStringGrid *grid)
-{
-    for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
-        if (editor->isVisible())
-            return editor;
-    return nullptr;
-}
-
-void clickCell(TStringGrid *grid, int col, int row)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row - 1, col - 1)).center());
-}
+using namespace keyinput;
 
 // A window holding a loaded slot. The X server gives it the input focus
 // before the file is opened, so that window shortcuts apply from the start.

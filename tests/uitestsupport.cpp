@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uitestsupport.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 
+#include "controls/stringgrid.h"
 #include "naming/unisetname.h"
 
 QByteArray makeSaveBytes(std::initializer_list<int> validSlots, int size)
@@ -58,3 +61,30 @@ void WindowUnderTest::openThroughMenu(const QString &path)
     prompter.openNames.push_back(path);
     QTest::keyClick(w.get(), Qt::Key_O, Qt::ControlModifier);
 }
+
+namespace keyinput {
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+void press(Qt::Key key, Qt::KeyboardModifiers mods) { QTest::keyClick(focused(), key, mods); }
+
+void typeText(const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key(ch.unicode()), QString(ch), Qt::NoModifier);
+}
+
+QLineEdit *openEditor(TStringGrid *grid)
+{
+    for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+void clickCell(TStringGrid *grid, int col, int row)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row - 1, col - 1)).center());
+}
+
+} // namespace keyinput

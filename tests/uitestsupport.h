@@ -73,6 +73,21 @@ struct WindowUnderTest {
     void openThroughMenu(const QString &path);
 };
 
+class QLineEdit;
+class TStringGrid;
+
+// Keys and clicks as a user gives them, to whatever has the focus.
+namespace keyinput {
+QWidget *focused();
+void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Types digits (and "-") one key at a time.
+void typeText(const QString &text);
+// The grid's open in-place editor, or null.
+QLineEdit *openEditor(TStringGrid *grid);
+// Clicks cell (col, row), 1-based as the grid counts its value cells.
+void clickCell(TStringGrid *grid, int col, int row);
+} // namespace keyinput
+
 template <class T>
 T *findNamed(QObject *root, const QString &name)
 {
