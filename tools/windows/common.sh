@@ -9,7 +9,11 @@ gtest_prefix="$cache/googletest"
 qt_stamp="$qt_prefix/.built"
 gtest_stamp="$gtest_prefix/.built"
 host_qt_cmake=/usr/lib/x86_64-linux-gnu/cmake
+# Qt records its toolchain file in its own build and installed config, so
+# it gets a copy in the cache: the cached Qt outlives the checkout it was
+# built from.
 toolchain_file="$root/cmake/windows-mingw.cmake"
+cached_toolchain_file="$cache/windows-mingw.cmake"
 win_build="${WIN_BUILD_DIR:-$root/build-windows}"
 jobs="${JOBS:-2}"
 

@@ -81,7 +81,7 @@ build_qt() {
   local build="$cache/qt6-build"
   echo "== Configuring Qt for Windows ($qt_src)"
   cmake -S "$qt_src" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
+    -DCMAKE_TOOLCHAIN_FILE="$cached_toolchain_file" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
     -DQT_HOST_PATH=/usr \
@@ -111,7 +111,7 @@ build_gtest() {
   local build="$cache/googletest-build"
   echo "== Building GoogleTest for Windows"
   cmake -S /usr/src/googletest -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
+    -DCMAKE_TOOLCHAIN_FILE="$cached_toolchain_file" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
     -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF
@@ -122,6 +122,7 @@ build_gtest() {
 
 start=$SECONDS
 mkdir -p "$cache"
+cmp -s "$toolchain_file" "$cached_toolchain_file" || cp "$toolchain_file" "$cached_toolchain_file"
 install_packages
 build_gtest
 if [ "${1:-}" = "--rules" ]; then
