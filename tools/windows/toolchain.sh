@@ -79,6 +79,8 @@ build_qt() {
   [ -f "$qt_stamp" ] && { echo "== Qt for Windows: cached in $qt_prefix"; return; }
   fetch_qt_source
   local build="$cache/qt6-build"
+  # Tablet events are off: the editor takes none, and Debian's source package
+  # leaves out the Wintab headers the Windows platform plugin needs for them.
   echo "== Configuring Qt for Windows ($qt_src)"
   cmake -S "$qt_src" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$cached_toolchain_file" \
@@ -94,6 +96,7 @@ build_qt() {
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
     -DFEATURE_icu=OFF -DFEATURE_direct2d=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DFEATURE_tabletevent=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \
