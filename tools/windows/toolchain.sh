@@ -81,6 +81,9 @@ build_qt() {
   local build="$cache/qt6-build"
   # Tablet events are off: the editor takes none, and Debian's source package
   # leaves out the Wintab headers the Windows platform plugin needs for them.
+  # Without Direct2D, Qt 6.4 does not build its DirectWrite 3 font database
+  # but the platform plugin still refers to it, so that is off as well: the
+  # plugin uses its GDI font database, its default anyway.
   echo "== Configuring Qt for Windows ($qt_src)"
   cmake -S "$qt_src" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$cached_toolchain_file" \
@@ -96,7 +99,7 @@ build_qt() {
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
     -DFEATURE_icu=OFF -DFEATURE_direct2d=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-    -DFEATURE_tabletevent=OFF \
+    -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF \
