@@ -23,11 +23,15 @@ int gridTextLimit(int tag, int row)
     return 3;
 }
 
+std::string_view gridColumnKeys(int tag, int col)
+{
+    constexpr std::string_view withDash = "0123456789-";
+    return tag == 2 || (tag == 3 && col == 1) ? withDash : withDash.substr(0, 10);
+}
+
 bool gridAcceptsKey(int tag, int col, char32_t ch)
 {
-    if (ch >= U'0' && ch <= U'9')
-        return true;
-    return ch == U'-' && (tag == 2 || (tag == 3 && col == 1));
+    return ch < 0x80 && gridColumnKeys(tag, col).find(static_cast<char>(ch)) != std::string_view::npos;
 }
 
 int parseCellNumber(std::string_view text)

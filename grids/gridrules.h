@@ -18,6 +18,10 @@ bool gridColumnEditable(int tag, int col);
 // Most characters the in-place editor takes for a cell.
 int gridTextLimit(int tag, int row);
 
+// The printable characters a column's cells take: the digits, and "-" in
+// the code columns (every column of sGrid2, the first of sGrid3).
+std::string_view gridColumnKeys(int tag, int col);
+
 // Whether a typed printable character reaches the cell.
 bool gridAcceptsKey(int tag, int col, char32_t ch);
 
