@@ -115,6 +115,20 @@ void TFrmMain::buildPages()
     m_events = std::make_unique<TEventsPanel>(m_tabs[2], m_session);
     m_dialogue = std::make_unique<TDialoguePanel>(m_tabs[2]);
 
+    // The panels are the window's children by name, owned by their members.
+    const std::pair<QObject *, const char *> named[] = {
+        {m_pickers.get(), "codePickers"},       {m_grids.get(), "gridEdits"},
+        {m_party.get(), "partyPanel"},          {m_values.get(), "slotValuesPanel"},
+        {m_name.get(), "namePanel"},            {m_techniques.get(), "techniquesPanel"},
+        {m_inventory.get(), "inventoryPanel"},  {m_enemies.get(), "enemyLevelsPanel"},
+        {m_places.get(), "placesPanel"},        {m_events.get(), "eventsPanel"},
+        {m_dialogue.get(), "dialoguePanel"},
+    };
+    for (const auto &[object, name] : named) {
+        object->setParent(this);
+        object->setObjectName(QLatin1String(name));
+    }
+
     m_pgCtrl->setCurrentIndex(2); // the designed active page
     setDesignedTabOrder();
 }

@@ -114,7 +114,7 @@ void TCodePickers::sGridClick(TStringGrid *grid, int tag)
         const QPoint inGrid = cell.topLeft() + QPoint(grid->frameWidth(), grid->frameWidth());
         const QPoint inWindow = grid->mapTo(picker->parentWidget(), inGrid) - QPoint(2, 2);
         picker->setGeometry(inWindow.x(), inWindow.y(), cell.width() + 4, picker->height());
-        picker->setCurrentIndex(pickerEntryOf(grid->cell(1, r).toStdString()));
+        picker->setCurrentIndex(codeOfCell(grid->cell(1, r).toStdString()));
         picker->show();
         picker->raise();
         other->hide();
@@ -158,13 +158,13 @@ void TCodePickers::cmbDmyChange(QComboBox *picker)
 {
     TStringGrid *equipment = m_grids[1];
     TStringGrid *inventory = m_grids[2];
-    const std::string text = codeTextOfEntry(picker->currentIndex());
+    const std::string text = codeText(picker->currentIndex());
     if (picker == m_cmbTec || m_pickerGrid == 2) {
         if (equipment)
             equipment->setCell(1, equipment->row(), u8(text));
     } else if (m_pickerGrid == 3 && inventory) {
         const int r = inventory->row();
-        const int code = parseCellNumber(text); // kEmptyCode for "-"
+        const int code = codeOfCell(text);
         inventory->setCell(2, r, u8(countAfterCodeChange(code, inventory->cell(2, r).toStdString())));
         inventory->setCell(1, r, u8(text));
     }

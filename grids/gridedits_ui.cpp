@@ -70,14 +70,14 @@ void TGridEdits::sGridSetEditText(TStringGrid *grid, int tag, int col, int row, 
         m_session.lastEditText = text.toStdString();
         return;
     }
-    const int value = normaliseGridValue(tag, col, row, parseCellNumber(text.toStdString()));
+    const int value = normaliseGridValue(tag, col, row, cellValue(text.toStdString()));
     if (col == 1 && tag == 2) {
         grid->setCell(2, row, u8(gridNameOf(tag, row, value)));
     } else if (col == 1 && tag == 3) {
         grid->setCell(2, row, u8(countAfterCodeChange(value, grid->cell(2, row).toStdString())));
         grid->setCell(3, row, u8(gridNameOf(tag, row, value)));
     }
-    grid->setCell(col, row, u8(cellTextOf(value)));
+    grid->setCell(col, row, u8(gridCellText(tag, col, value)));
     m_session.lastEditText = kNoEditText;
 }
 

@@ -21,7 +21,6 @@ using namespace designed;
 
 namespace {
 
-constexpr std::uint8_t kEmptyCodeByte = 255; // "-" in a code cell
 constexpr int kValueCol = 1;                  // sGrid1 values, sGrid2 codes
 constexpr int kNameCol = 2;                   // sGrid2 names
 constexpr int kWeakestPreset = 1;             // statusPreset of "最 弱"; any other gives "最 強"
@@ -37,12 +36,6 @@ QString codeName(int row, int code)
     return u8(row < kFirstTechniqueCodeRow ? itemName(code) : techniqueName(code, true));
 }
 
-// A cell as a number; `fallback` when it holds no number (an empty cell, "-").
-int cellNumber(const TStringGrid *grid, int col, int row, int fallback)
-{
-    const int value = parseCellNumber(grid->cell(col, row).toStdString());
-    return value < 0 ? fallback : value;
-}
 
 } // namespace
 
@@ -107,7 +100,7 @@ void TPartyPanel::readCharaRecord()
         m_sGrid1->setCell(kValueCol, row, QString::number(v.status[static_cast<std::size_t>(row - 1)]));
     for (int row = 1; row <= kCodeRowCount; ++row) {
         const int code = v.codes[static_cast<std::size_t>(row - 1)];
-        m_sGrid2->setCell(kValueCol, row, u8(cellTextOf(code == kEmptyCodeByte ? kEmptyCode : code)));
+        m_sGrid2->setCell(kValueCol, row, u8(codeText(code)));
         m_sGrid2->setCell(kNameCol, row, codeName(row, code));
     }
 }
@@ -120,9 +113,9 @@ void TPartyPanel::writeCharaRecord()
     v.school1Entry = m_cmbJutu1->currentIndex();
     v.school2Entry = m_cmbJutu2->currentIndex();
     for (int row = 1; row <= kStatusRowCount; ++row)
-        v.status[static_cast<std::size_t>(row - 1)] = cellNumber(m_sGrid1, kValueCol, row, 0);
+        v.status[static_cast<std::size_t>(row - 1)] = numberOfCell(m_sGrid1->cell(kValueCol, row).toStdString());
     for (int row = 1; row <= kCodeRowCount; ++row)
-        v.codes[static_cast<std::size_t>(row - 1)] = cellNumber(m_sGrid2, kValueCol, row, kEmptyCodeByte);
+        v.codes[static_cast<std::size_t>(row - 1)] = codeOfCell(m_sGrid2->cell(kValueCol, row).toStdString());
     encodeCharaRecord(v, charaRecordAt(m_session.slot(), m_session.shownMember));
 }
 
@@ -252,7 +245,7 @@ void TPartyPanel::resetToEmpty()
     }
     for (int r = 1; r <= kCodeRowCount; ++r) {
         m_sGrid2->setCell(0, r, QStringLiteral(" ") + u8(codeRowLabel(r)));
-        m_sGrid2->setCell(1, r, QStringLiteral("-"));
+        m_sGrid2->setCell(1, r, u8(kEmptyCodeText));
         m_sGrid2->setCell(2, r, u8(kNoName));
     }
 }

@@ -11,11 +11,10 @@
 #include "grids/gridedits.h"
 #include "settings/enemylevels.h"
 #include "settings/numericedit.h"
-#include "settings/settings_ui.h"
+#include "savefile/numbertext.h"
 
 using namespace quorvane;
 using namespace designed;
-using settingsui::cellInteger;
 
 TEnemyLevelsPanel::TEnemyLevelsPanel(QWidget *page, EditSession &session, TGridEdits &grids) : m_session(session)
 {
@@ -39,7 +38,7 @@ void TEnemyLevelsPanel::writeEnemyLevels()
 {
     EnemyLevelsView v;
     for (int r = 1; r <= enemylevels::categoryCount; ++r)
-        v.levels[static_cast<std::size_t>(r - 1)] = cellInteger(m_sGrid4->cell(1, r), 0);
+        v.levels[static_cast<std::size_t>(r - 1)] = numberOfCell(m_sGrid4->cell(1, r).toStdString());
     encodeEnemyLevels(v, m_session.slot());
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "savefile/numbertext.h"
 #include "savefile/saveimage.h"
 
 namespace quorvane {
@@ -13,7 +14,7 @@ namespace inventory {
 inline constexpr int placeCount = 32;
 inline constexpr std::size_t first = 289; // place p: code at 289 + 2p, count at 290 + 2p
 inline constexpr std::size_t end = first + 2 * placeCount; // 353, the first byte after place 31
-inline constexpr int emptyCode = 255; // code of an empty place; its count is kept like any other
+inline constexpr int emptyCode = kEmptyCode; // code of an empty place; its count is kept like any other
 constexpr std::size_t codeOffset(int place) { return first + 2 * static_cast<std::size_t>(place); }
 constexpr std::size_t countOffset(int place) { return codeOffset(place) + 1; }
 } // namespace inventory

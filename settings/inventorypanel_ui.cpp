@@ -13,15 +13,10 @@
 #include "grids/gridedits.h"
 #include "settings/inventory.h"
 #include "settings/numericedit.h"
-#include "settings/settings_ui.h"
+#include "savefile/numbertext.h"
 
 using namespace quorvane;
 using namespace designed;
-using settingsui::cellInteger;
-
-namespace {
-const QString kEmptyCodeText = QStringLiteral("-");
-}
 
 TInventoryPanel::TInventoryPanel(QWidget *page, EditSession &session, TGridEdits &grids) : m_session(session)
 {
@@ -40,7 +35,7 @@ void TInventoryPanel::readInventory()
     for (int p = 0; p < inventory::placeCount; ++p) {
         const int row = p + 1;
         const int code = v.codes[static_cast<std::size_t>(p)];
-        m_sGrid3->setCell(1, row, code == inventory::emptyCode ? kEmptyCodeText : QString::number(code));
+        m_sGrid3->setCell(1, row, u8(codeText(code)));
         m_sGrid3->setCell(2, row, QString::number(v.counts[static_cast<std::size_t>(p)]));
         m_sGrid3->setCell(3, row, u8(itemName(code)));
     }
@@ -51,8 +46,8 @@ void TInventoryPanel::writeInventory()
     InventoryView v;
     for (int p = 0; p < inventory::placeCount; ++p) {
         const int row = p + 1;
-        v.codes[static_cast<std::size_t>(p)] = cellInteger(m_sGrid3->cell(1, row), inventory::emptyCode);
-        v.counts[static_cast<std::size_t>(p)] = cellInteger(m_sGrid3->cell(2, row), 0);
+        v.codes[static_cast<std::size_t>(p)] = codeOfCell(m_sGrid3->cell(1, row).toStdString());
+        v.counts[static_cast<std::size_t>(p)] = numberOfCell(m_sGrid3->cell(2, row).toStdString());
     }
     encodeInventory(v, m_session.slot());
 }
@@ -62,7 +57,7 @@ void TInventoryPanel::btnSetItemClick()
     // numericEdit 8 is already 0..99; empty places keep their counts.
     const QString count = m_numericEdit8->text();
     for (int row = 1; row <= inventory::placeCount; ++row)
-        if (m_sGrid3->cell(1, row) != kEmptyCodeText)
+        if (codeOfCell(m_sGrid3->cell(1, row).toStdString()) != kEmptyCode)
             m_sGrid3->setCell(2, row, count);
 }
 
@@ -79,7 +74,7 @@ void TInventoryPanel::resetToEmpty()
     m_sGrid3->setCell(3, 0, QStringLiteral("アイテム名"));
     for (int r = 1; r <= inventory::placeCount; ++r) {
         m_sGrid3->setCell(0, r, QStringLiteral(" ") + QString::fromStdString(inventoryRowLabel(r)));
-        m_sGrid3->setCell(1, r, kEmptyCodeText);
+        m_sGrid3->setCell(1, r, u8(kEmptyCodeText));
         m_sGrid3->setCell(2, r, QStringLiteral("0"));
         m_sGrid3->setCell(3, r, u8(kNoName));
     }

@@ -69,14 +69,9 @@ void encodeSlotValues(const SlotValuesView &view, SlotBytes slot);
 // 7 gives 15, 8 gives 99, every other Tag 255. There is no lower limit.
 std::uint32_t numericEditLimit(int tag);
 
-// Integer value of an edit's text. A text converts when it is a non-empty run
-// of the digits 0..9; any other text (empty, a sign, a blank, a letter) counts
-// as 0. A run of digits too large for 32 bits counts as 4294967295, which is
-// above every limit, so an over-long number is never mistaken for 0.
-std::uint32_t numericTextValue(std::string_view text);
-
 // The text numericEdit `tag` shows after its change handler has run: the
-// value of `text`, cut to the edit's limit, as decimal text without leading
+// value of `text` (editValue: a run of digits alone, any other text 0; a
+// number too large for 32 bits counts as 4294967295, above every limit), cut to the edit's limit, as decimal text without leading
 // zeros. A bank deposit of ten digits beyond 2147483647 gives 2100000000.
 std::string normaliseNumericText(int tag, std::string_view text);
 

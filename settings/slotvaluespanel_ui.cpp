@@ -7,6 +7,7 @@
 
 #include "controls/designed.h"
 #include "gamedata/windowlists.h"
+#include "savefile/numbertext.h"
 #include "settings/numericedit.h"
 
 using namespace quorvane;
@@ -53,7 +54,7 @@ void TSlotValuesPanel::readSlotValues(const SlotValuesView &view)
 void TSlotValuesPanel::writeSlotValues(SlotValuesView &view)
 {
     for (std::size_t i = 0; i < m_numericEdit.size(); ++i)
-        view.edits[i] = numericTextValue(m_numericEdit[i]->text().toStdString());
+        view.edits[i] = editValue(m_numericEdit[i]->text().toStdString());
 }
 
 void TSlotValuesPanel::readSlotChoices(const SlotValuesView &view)

@@ -108,8 +108,9 @@ private slots:
         chooseMode(w, 1);
         QVERIFY(control<TCheckListBox>(w, "clstTec")->checked(0) && control<TCheckListBox>(w, "clstTec")->checked(3));
         QVERIFY(!techniqueFlag(w, 15));
-        // Neither does a click whose sender is not a radio button.
-        techniqueModeClickFrom(w, control<QPushButton>(w, "btnSelWaz2"));
+        // Neither does a mode that no button stands for.
+        for (int mode : {0, 4})
+            techniqueModeClick(w, mode);
         QCOMPARE(techniqueMode(w), 1);
         QVERIFY(control<TCheckListBox>(w, "clstTec")->checked(0));
 

@@ -14,6 +14,7 @@
 #include "controls/myedit.h"
 #include "controls/stringgrid.h"
 #include "naming/unisetname.h"
+#include "techniques/techpanel.h"
 
 QByteArray makeSaveBytes(std::initializer_list<int> validSlots, int size)
 {
@@ -52,10 +53,8 @@ QByteArray readFile(const QString &path)
 }
 
 WindowUnderTest::WindowUnderTest(QStringList arguments, TSaveFileIo *fileIo)
-    : w(std::make_unique<TFrmMain>(std::move(arguments), &prompter, fileIo))
+    : w(TFrmMain::create(std::move(arguments), &prompter, fileIo))
 {
-    w->FormCreate();
-    w->FrmName = new TFrmName(w.get());
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
         qWarning("window not exposed");
@@ -165,16 +164,16 @@ TMyEdit *editNmCode(QObject &d, int k) { return control<TMyEdit>(d, QStringLiter
 QAction *action(QObject &w, const QString &name) { return control<QAction>(w, name); }
 
 // The one place of the tests that reads the window's own members.
-quorvane::SaveImage &saveImage(TFrmMain &w) { return w.saveImage; }
-QString openFileName(TFrmMain &w) { return w.openFileName; }
-int selectedSlot(TFrmMain &w) { return quorvane::slotNumberOf(w.slotBase); }
-int shownMember(TFrmMain &w) { return w.currentChara; }
-int techniqueMode(TFrmMain &w) { return w.tecMode; }
-std::array<std::uint8_t, 8> nameCodes(TFrmMain &w) { return w.charaNameCodes; }
-QDialog &nameDialog(TFrmMain &w) { return *w.FrmName; }
-int pickerGrid(TFrmMain &w) { return w.pickerGrid; }
-void focusPages(TFrmMain &w) { focusPageControl(w); }
-void techniqueModeClickFrom(TFrmMain &w, QObject *sender) { w.rdTecClick(sender); }
+quorvane::SaveImage &saveImage(TFrmMain &w) { return w.session().image; }
+QString openFileName(TFrmMain &w) { return w.openFileName(); }
+int selectedSlot(TFrmMain &w) { return w.session().slotNumber(); }
+int shownMember(TFrmMain &w) { return w.session().shownMember; }
+int techniqueMode(TFrmMain &w) { return w.session().tecMode; }
+std::array<std::uint8_t, 8> nameCodes(TFrmMain &w) { return w.session().nameCodes; }
+QDialog &nameDialog(TFrmMain &w) { return w.nameDialog(); }
+int pickerGrid(TFrmMain &w) { return w.pickerGrid(); }
+void focusPages(TFrmMain &w) { w.focusPageControl(); }
+void techniqueModeClick(TFrmMain &w, int mode) { control<TTechniquesPanel>(w, QStringLiteral("techniquesPanel"))->rdTecClick(mode); }
 
 void showPage(TFrmMain &w, int index)
 {

@@ -159,8 +159,8 @@ QDialog &nameDialog(TFrmMain &w);
 int pickerGrid(TFrmMain &w);
 // Moves the focus to the page control, as the window does before a command.
 void focusPages(TFrmMain &w);
-// Runs the technique-mode click handler as if `sender` had been clicked.
-void techniqueModeClickFrom(TFrmMain &w, QObject *sender);
+// Runs the technique list's mode handler for `mode` as a mode button would.
+void techniqueModeClick(TFrmMain &w, int mode);
 
 // --- pages ----------------------------------------------------------------
 // Shows page `index` (0..2) with a click on its tab.
