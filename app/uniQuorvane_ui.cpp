@@ -217,18 +217,16 @@ void TFrmMain::connectMenus()
     connect(m_menuExit, &QAction::triggered, this, [this] { menuExitClick(); });
     // Each Edit command first moves the focus to the page control, so a cell
     // being edited is validated and in its cell before the page is read or stored.
-    connect(m_menuCancel, &QAction::triggered, this, [this] {
-        focusPageControl();
-        m_party->menuCancelClick();
-    });
-    connect(m_menuCopy, &QAction::triggered, this, [this] {
-        focusPageControl();
-        m_party->menuCopyClick();
-    });
-    connect(m_menuPaste, &QAction::triggered, this, [this] {
-        focusPageControl();
-        m_party->menuPasteClick();
-    });
+    const std::pair<QAction *, void (TPartyPanel::*)()> editCommands[] = {
+        {m_menuCancel, &TPartyPanel::menuCancelClick},
+        {m_menuCopy, &TPartyPanel::menuCopyClick},
+        {m_menuPaste, &TPartyPanel::menuPasteClick},
+    };
+    for (const auto &[action, command] : editCommands)
+        connect(action, &QAction::triggered, this, [this, command] {
+            focusPageControl();
+            (m_party.get()->*command)();
+        });
     for (int n = 1; n <= quorvane::kSlotCount; ++n)
         connect(m_menuSelSaveItems[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,
                 [this, n] { menuSelSaveClick(n); });

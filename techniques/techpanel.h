@@ -34,6 +34,9 @@ public:
     void setAccessibleNames();
 
 private:
+    // The mode buttons and the select buttons need a file.
+    void enableFileControls(bool on);
+
     quorvane::EditSession &m_session;
     QGroupBox *m_grp6 = nullptr;
     TCheckListBox *m_clstTec = nullptr;

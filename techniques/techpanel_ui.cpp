@@ -86,10 +86,15 @@ void TTechniquesPanel::btnSelWazClick(bool select)
     m_clstTec->setItemIndex(0);
 }
 
-void TTechniquesPanel::resetToEmpty()
+void TTechniquesPanel::enableFileControls(bool on)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{m_btnSelWaz1, m_btnSelWaz2, m_rdTec[0], m_rdTec[1], m_rdTec[2]})
-        w->setEnabled(false);
+        w->setEnabled(on);
+}
+
+void TTechniquesPanel::resetToEmpty()
+{
+    enableFileControls(false);
     m_rdTec[0]->setChecked(true);
 }
 
@@ -101,10 +106,6 @@ void TTechniquesPanel::clearList()
     m_clstTec->setItemIndex(0);
 }
 
-void TTechniquesPanel::enableForFile()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{m_btnSelWaz1, m_btnSelWaz2, m_rdTec[0], m_rdTec[1], m_rdTec[2]})
-        w->setEnabled(true);
-}
+void TTechniquesPanel::enableForFile() { enableFileControls(true); }
 
 void TTechniquesPanel::setAccessibleNames() { m_clstTec->setAccessibleName(plainCaption(m_grp6->title())); }
