@@ -29,9 +29,6 @@
 
 namespace {
 
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString itemText(int code) { return u8(quorvane::itemName(code)); }
-const QString kNone = QStringLiteral("（なし）");
 
 using namespace keyinput;
 
@@ -233,7 +230,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("sGrid1 HP") << "sGrid1" << 1 << 1 << "300" << "0" << "300" << QString();
         QTest::newRow("sGrid1 sword level") << "sGrid1" << 1 << 7 << "75" << "5" << "50" << QString();
-        QTest::newRow("sGrid2 code over 254") << "sGrid2" << 1 << 3 << "300" << "0" << "-" << kNone;
+        QTest::newRow("sGrid2 code over 254") << "sGrid2" << 1 << 3 << "300" << "0" << "-" << noneText();
         QTest::newRow("sGrid2 code") << "sGrid2" << 1 << 4 << "22" << "2" << "22" << itemText(22);
         QTest::newRow("sGrid3 count") << "sGrid3" << 2 << 5 << "155" << "5" << "99" << QString();
         QTest::newRow("sGrid4 level") << "sGrid4" << 1 << 3 << "300" << "0" << "255" << QString();
