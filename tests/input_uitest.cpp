@@ -297,7 +297,10 @@ private slots:
             QTest::mouseClick(picker, Qt::LeftButton);
             QAbstractItemView *list = picker->view();
             QVERIFY(QTest::qWaitFor([&] { return list->isVisible(); }));
-            QTest::qWait(QApplication::doubleClickInterval() + 50); // a release this soon only ends the opening click
+            // The list takes a release within the double-click interval of its
+            // opening for the end of the opening click, and nothing shows when
+            // that time is over: only waiting it out lets the next click choose.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
             const QRect r = list->visualRect(list->model()->index(14, 0));
             QVERIFY(list->viewport()->rect().contains(r.center()));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
@@ -336,7 +339,10 @@ private slots:
             QTest::mouseClick(picker, Qt::LeftButton, {}, arrow);
             QAbstractItemView *list = picker->view();
             QVERIFY2(QTest::qWaitFor([&] { return list->isVisible(); }), qPrintable(QString::number(round)));
-            QTest::qWait(50); // focus changes of the opening list arrive
+            // The focus changes of the opening list arrive.
+            QVERIFY2(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == list->window()->windowHandle(); }),
+                     qPrintable(QString::number(round)));
+            QCoreApplication::processEvents();
             QVERIFY2(picker->isVisible() && list->isVisible(), qPrintable(QString::number(round)));
             press(Qt::Key_Escape);
             QVERIFY(QTest::qWaitFor([&] { return !list->isVisible(); }));
