@@ -168,7 +168,7 @@ protected:
     void beforeReplace() override
     {
         QFile(marker).open(QIODevice::WriteOnly);
-        for (;;)
+        for (;;) // hangs here until the test kills the process: the hang is the fault under test
             std::this_thread::sleep_for(std::chrono::hours(1));
     }
 };

@@ -20,6 +20,41 @@
 #include "controls/stringgrid.h"
 #include "uitestsupport.h"
 
+namespace {
+
+#ifdef __linux__
+// Whether process `pid` holds a lock on a file, as the kernel lists the
+// locks held: the editor's single-instance guard is one.
+bool holdsFileLock(qint64 pid)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    // "1: FLOCK  ADVISORY  WRITE 4242 00:2f:1234 0 EOF"; a waiter's line has "->".
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[1] != "->" && fields[4].toLongLong() == pid)
+            return true;
+    }
+    return false;
+}
+#endif
+
+// Waits until the editor started as `p` holds its single-instance lock.
+bool takesTheGuard(QProcess &p)
+{
+#ifdef __linux__
+    return QTest::qWaitFor([&] { return holdsFileLock(p.processId()) || p.state() != QProcess::Running; }, 20000) &&
+           p.state() == QProcess::Running;
+#else
+    // Another process's guard cannot be seen from here: give it the time.
+    QTest::qWait(1500);
+    return p.state() == QProcess::Running;
+#endif
+}
+
+} // namespace
+
 class FoundationTest : public QObject {
     Q_OBJECT
 
@@ -357,8 +392,7 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(binary, {});
         QVERIFY(first.waitForStarted());
-        QTest::qWait(1500);
-        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(takesTheGuard(first));
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(binary, {});
@@ -373,8 +407,7 @@ private slots:
         third.setProcessEnvironment(env);
         third.start(binary, {});
         QVERIFY(third.waitForStarted());
-        QTest::qWait(1000);
-        QCOMPARE(third.state(), QProcess::Running);
+        QVERIFY(takesTheGuard(third));
         third.kill();
         third.waitForFinished();
     }
@@ -439,9 +472,9 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
             QVERIFY(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0);
         }
-        const auto ourLines = [](QProcess &p) {
+        const auto ourLines = [](const QByteArray &standardError) {
             int n = 0;
-            for (const QByteArray &line : p.readAllStandardError().split('\n'))
+            for (const QByteArray &line : standardError.split('\n'))
                 n += line.startsWith("Quorvane: ");
             return n;
         };
@@ -450,16 +483,24 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(QV_EDITOR_BINARY), {});
         QVERIFY(first.waitForStarted());
-        QTest::qWait(1500);
+        QByteArray firstErrors;
+        if (guarded) {
+            QVERIFY(takesTheGuard(first));
+        } else {
+            // Without the guard the editor says so and starts.
+            QTRY_VERIFY_WITH_TIMEOUT(ourLines(firstErrors += first.readAllStandardError()) > 0 ||
+                                         first.state() != QProcess::Running,
+                                     20000);
+        }
         QCOMPARE(first.state(), QProcess::Running);
-        QCOMPARE(ourLines(first), guarded ? 0 : 1);
         if (guarded) {
             QProcess second;
             second.setProcessEnvironment(env);
             second.start(QStringLiteral(QV_EDITOR_BINARY), {});
             QVERIFY(second.waitForFinished(10000));
             QCOMPARE(second.exitCode(), 1);
-            QCOMPARE(ourLines(second), 0);
+            QCOMPARE(ourLines(second.readAllStandardError()), 0);
+            QCOMPARE(first.state(), QProcess::Running);
             // The lock is in the private folder, which only its user may enter.
             struct stat st {};
             QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
@@ -467,6 +508,8 @@ private slots:
             QCOMPARE(int(st.st_mode & 0777), 0700);
             QVERIFY(QFileInfo(folder + "/Quorvane.lock").isFile());
         }
+        firstErrors += first.readAllStandardError();
+        QCOMPARE(ourLines(firstErrors), guarded ? 0 : 1); // said once, or not at all
         if (privateFolder == "a link")
             QVERIFY(QDir(elsewhere.path()).isEmpty()); // nothing made through the link
         first.kill();

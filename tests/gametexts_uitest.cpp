@@ -133,7 +133,7 @@ private slots:
                                 "places.txt 5 行目: Shift-JIS で 22 バイトを超えています。\n"
                                 "img05.png: 画像として読み込めません。")
                      .arg(QDir::toNativeSeparators(folder)));
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // whatever else was queued for the start-up
         QCOMPARE(t.prompter.shown.size(), std::size_t(1)); // said once
 
         // The items shown are the file's, in the picker and in the inventory.
@@ -173,7 +173,7 @@ private slots:
         WindowUnderTest t;
         reportGameTextFaults(*t.w, faults);
         QCOMPARE(control<QComboBox>(*t.w, "cmbCharaMsg")->itemText(3), QStringLiteral("甲"));
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // a report would be queued for the start-up
         QVERIFY(t.prompter.shown.empty());
     }
 

@@ -15,10 +15,6 @@
 
 namespace {
 
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString itemText(int code) { return u8(quorvane::itemName(code)); }
-QString techniqueText(int code) { return u8(quorvane::techniqueName(code, true)); }
-const QString kNone = QStringLiteral("（なし）");
 
 using namespace keyinput;
 using Loaded = LoadedWindow;
@@ -90,10 +86,10 @@ private slots:
         QVERIFY(f.ready());
         TStringGrid *g2 = sGrid(f.w, 2);
         struct Case { int row; const char *typed, *code; QString name; } cases[] = {
-            {3, "255", "-", kNone},         {3, "300", "-", kNone},          {3, "-", "-", kNone},
+            {3, "255", "-", noneText()},         {3, "300", "-", noneText()},          {3, "-", "-", noneText()},
             {3, "12", "12", itemText(12)},  {12, "12", "12", techniqueText(12)},
-            {12, "230", "230", techniqueText(230)}, {5, "1a2", "12", itemText(12)}, {20, "\b", "-", kNone},
-            {7, "1-", "-", kNone},
+            {12, "230", "230", techniqueText(230)}, {5, "1a2", "12", itemText(12)}, {20, "\b", "-", noneText()},
+            {7, "1-", "-", noneText()},
         };
         for (const Case &c : cases) {
             g2->setCell(1, c.row, QStringLiteral("7"));
@@ -119,7 +115,7 @@ private slots:
         TStringGrid *g3 = sGrid(f.w, 3);
         struct Inventory { const char *count, *typed, *code, *countAfter; QString name; } inventory[] = {
             {"0", "5", "5", "1", itemText(5)}, {"5", "6", "6", "5", itemText(6)},
-            {"5", "-", "-", "0", kNone},       {"3", "400", "-", "0", kNone},
+            {"5", "-", "-", "0", noneText()},       {"3", "400", "-", "0", noneText()},
         };
         for (const Inventory &c : inventory) {
             g3->setCell(1, 9, QStringLiteral("2"));
@@ -320,7 +316,7 @@ private slots:
         // Leaving by a click elsewhere names the row as well.
         clickCell(sGrid(f.w, 1), 1, 2);
         QVERIFY(!control<QComboBox>(f.w, "cmbTec")->isVisible());
-        QCOMPARE(g->cell(2, 10), kNone);
+        QCOMPARE(g->cell(2, 10), noneText());
 
         // Moving onto the name cell with the arrow keys opens the picker too.
         f.moveTo(g, 1, 5);

@@ -29,9 +29,6 @@
 
 namespace {
 
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString itemText(int code) { return u8(quorvane::itemName(code)); }
-const QString kNone = QStringLiteral("（なし）");
 
 using namespace keyinput;
 
@@ -233,7 +230,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("sGrid1 HP") << "sGrid1" << 1 << 1 << "300" << "0" << "300" << QString();
         QTest::newRow("sGrid1 sword level") << "sGrid1" << 1 << 7 << "75" << "5" << "50" << QString();
-        QTest::newRow("sGrid2 code over 254") << "sGrid2" << 1 << 3 << "300" << "0" << "-" << kNone;
+        QTest::newRow("sGrid2 code over 254") << "sGrid2" << 1 << 3 << "300" << "0" << "-" << noneText();
         QTest::newRow("sGrid2 code") << "sGrid2" << 1 << 4 << "22" << "2" << "22" << itemText(22);
         QTest::newRow("sGrid3 count") << "sGrid3" << 2 << 5 << "155" << "5" << "99" << QString();
         QTest::newRow("sGrid4 level") << "sGrid4" << 1 << 3 << "300" << "0" << "255" << QString();
@@ -300,7 +297,10 @@ private slots:
             QTest::mouseClick(picker, Qt::LeftButton);
             QAbstractItemView *list = picker->view();
             QVERIFY(QTest::qWaitFor([&] { return list->isVisible(); }));
-            QTest::qWait(QApplication::doubleClickInterval() + 50); // a release this soon only ends the opening click
+            // The list takes a release within the double-click interval of its
+            // opening for the end of the opening click, and nothing shows when
+            // that time is over: only waiting it out lets the next click choose.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
             const QRect r = list->visualRect(list->model()->index(14, 0));
             QVERIFY(list->viewport()->rect().contains(r.center()));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
@@ -339,7 +339,10 @@ private slots:
             QTest::mouseClick(picker, Qt::LeftButton, {}, arrow);
             QAbstractItemView *list = picker->view();
             QVERIFY2(QTest::qWaitFor([&] { return list->isVisible(); }), qPrintable(QString::number(round)));
-            QTest::qWait(50); // focus changes of the opening list arrive
+            // The focus changes of the opening list arrive.
+            QVERIFY2(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == list->window()->windowHandle(); }),
+                     qPrintable(QString::number(round)));
+            QCoreApplication::processEvents();
             QVERIFY2(picker->isVisible() && list->isVisible(), qPrintable(QString::number(round)));
             press(Qt::Key_Escape);
             QVERIFY(QTest::qWaitFor([&] { return !list->isVisible(); }));

@@ -20,7 +20,6 @@ namespace {
 
 using Record = std::array<std::uint8_t, kCharaRecordSize>;
 
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // What member n of a slot shows: distinct per slot and member, every value
 // within its cell's limit, so a store writes the record back unchanged.

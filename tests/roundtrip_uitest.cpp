@@ -35,14 +35,6 @@ QByteArray slotOf(const SaveImage &image, int slot)
     return QByteArray(reinterpret_cast<const char *>(image.data()) + 2730 * (slot - 1), 2730);
 }
 
-void toggleItem(TCheckListBox *list, int index)
-{
-    QListWidgetItem *item = list->item(index);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QTest::keyClick(list, Qt::Key_Space);
-}
-
 } // namespace
 
 class RoundTripTest : public QObject {
@@ -110,12 +102,12 @@ private slots:
         // Second tab: money, a technique flag, an inventory count.
         showPage(w, 1);
         keyinput::typeIntoEdit(numericEdit(w, 0), QStringLiteral("999"));
-        toggleItem(control<TCheckListBox>(w, "clstTec"), 1); // technique 16
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 1)); // technique 16
         keyinput::enterIntoCell(sGrid(w, 3), 2, 1, QStringLiteral("42"));
         // Third tab: an enemy level, a place flag, an event change.
         showPage(w, 2);
         keyinput::enterIntoCell(sGrid(w, 4), 1, 2, QStringLiteral("77"));
-        toggleItem(control<TCheckListBox>(w, "clstPlace"), 1); // byte 493, bit 7
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstPlace"), 1)); // byte 493, bit 7
         QTest::mouseClick(control<QCheckBox>(w, "chkEventSet"), Qt::LeftButton);
         QTest::mouseClick(chkEvent(w, 2), Qt::LeftButton); // bytes 685..690
         QVERIFY(chkEvent(w, 2)->isChecked());

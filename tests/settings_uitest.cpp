@@ -41,16 +41,6 @@ void clickButton(QPushButton *b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Ticks or unticks list item `index` with a click and the space bar.
-void toggleItem(TCheckListBox *list, int index)
-{
-    QListWidgetItem *item = list->item(index);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QCOMPARE(list->currentRow(), index);
-    QTest::keyClick(list, Qt::Key_Space);
-}
-
 } // namespace
 
 class SettingsTest : public QObject {
@@ -316,7 +306,7 @@ private slots:
         for (int i : {0, 1, 31, 32, 33, 34, 35, 36})
             QVERIFY2(!control<TCheckListBox>(w, "clstPlace")->checked(i), qPrintable(QString::number(i)));
         for (int i : {0, 1, 33})
-            toggleItem(control<TCheckListBox>(w, "clstPlace"), i);
+            QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstPlace"), i));
         t.saveAnswering(true);
         QByteArray saved = readFile(path);
         QCOMPARE(slotByte(saved, 503), 0x18);
@@ -353,7 +343,7 @@ private slots:
         t.openThroughMenu(path);
         showPage(w, 2);
         QVERIFY(control<TCheckListBox>(w, "clstPlace")->checked(24));
-        toggleItem(control<TCheckListBox>(w, "clstPlace"), 40);
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstPlace"), 40));
         QTest::keyClick(control<QCheckBox>(w, "chkPlace"), Qt::Key_Space);
         QVERIFY(!control<QCheckBox>(w, "chkPlace")->isChecked());
         clickButton(control<QPushButton>(w, "btnSelPlace1"));

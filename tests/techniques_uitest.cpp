@@ -37,21 +37,6 @@ bool techniqueFlag(TFrmMain &w, int t)
 
 QString tecName(int t) { return QString::fromUtf8(quorvane::techniqueName(t, false).data()); }
 
-// Selects item k with the mouse.
-void clickItem(TCheckListBox *list, int k)
-{
-    QListWidgetItem *it = list->item(k);
-    list->scrollToItem(it);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
-}
-
-// Selects item k with the mouse and toggles its tick with the space bar.
-void tickItem(TCheckListBox *list, int k)
-{
-    clickItem(list, k);
-    QTest::keyClick(list, Qt::Key_Space);
-}
-
 void chooseMode(TFrmMain &w, int mode)
 {
     QTest::mouseClick(rdTec(w, mode), Qt::LeftButton);
@@ -100,8 +85,8 @@ private slots:
         TFrmMain &w = *t.w;
         t.openThroughMenu(writeFile(dir, "a.srm", saveWithFlags(0)));
         showPage(w, 1);
-        tickItem(control<TCheckListBox>(w, "clstTec"), 0); // technique 15
-        tickItem(control<TCheckListBox>(w, "clstTec"), 3); // technique 18
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 0)); // technique 15
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 3)); // technique 18
         QVERIFY(control<TCheckListBox>(w, "clstTec")->checked(0) && control<TCheckListBox>(w, "clstTec")->checked(3));
 
         // Choosing the mode already selected neither commits nor reloads.
@@ -193,7 +178,7 @@ private slots:
             [&] { t.openThroughMenu(path); }, // readTecChecks in the mode kept
         };
         for (const auto &step : steps) {
-            clickItem(control<TCheckListBox>(w, "clstTec"), 5);
+            keyinput::clickItem(control<TCheckListBox>(w, "clstTec"), 5);
             QCOMPARE(control<TCheckListBox>(w, "clstTec")->itemIndex(), 5);
             step();
             QCOMPARE(control<TCheckListBox>(w, "clstTec")->itemIndex(), 0);
@@ -201,7 +186,7 @@ private slots:
         QCOMPARE(techniqueMode(w), 3);
 
         // A failed load brings back mode 1 and its items, unticked.
-        tickItem(control<TCheckListBox>(w, "clstTec"), 2);
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 2));
         t.openThroughMenu(writeFile(dir, "short.srm", QByteArray(8193, '\0')));
         QCOMPARE(techniqueMode(w), 1);
         QVERIFY(rdTec(w, 1)->isChecked());

@@ -11,8 +11,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "controls/checklist.h"
 #include "controls/myedit.h"
 #include "controls/stringgrid.h"
+#include "gamedata/gamedata.h"
 #include "naming/unisetname.h"
 #include "techniques/techpanel.h"
 
@@ -175,6 +177,11 @@ int pickerGrid(TFrmMain &w) { return w.pickerGrid(); }
 void focusPages(TFrmMain &w) { w.focusPageControl(); }
 void techniqueModeClick(TFrmMain &w, int mode) { control<TTechniquesPanel>(w, QStringLiteral("techniquesPanel"))->rdTecClick(mode); }
 
+QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString itemText(int code) { return u8(quorvane::itemName(code)); }
+QString techniqueText(int code) { return u8(quorvane::techniqueName(code, true)); }
+QString noneText() { return QStringLiteral("（なし）"); }
+
 void showPage(TFrmMain &w, int index)
 {
     QTabBar *bar = control<QTabWidget>(w, QStringLiteral("pgCtrl"))->tabBar();
@@ -246,6 +253,22 @@ void typeIntoEdit(QLineEdit *edit, const QString &text)
     edit->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
+}
+
+void clickItem(TCheckListBox *list, int index)
+{
+    QListWidgetItem *item = list->item(index);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+bool toggleItem(TCheckListBox *list, int index)
+{
+    clickItem(list, index);
+    if (list->currentRow() != index)
+        return false;
+    QTest::keyClick(list, Qt::Key_Space);
+    return true;
 }
 
 } // namespace keyinput

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/prompter.h"
@@ -82,6 +83,7 @@ struct WindowUnderTest {
 
 class QAction;
 class QCheckBox;
+class TCheckListBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -162,6 +164,15 @@ void focusPages(TFrmMain &w);
 // Runs the technique list's mode handler for `mode` as a mode button would.
 void techniqueModeClick(TFrmMain &w, int mode);
 
+// --- game texts as the window shows them ------------------------------------
+QString u8(std::string_view s);
+// The name of item `code` (255: the empty entry).
+QString itemText(int code);
+// The name of technique `code`, with the mark where the technique has one.
+QString techniqueText(int code);
+// The name of the empty entry, code 255.
+QString noneText();
+
 // --- pages ----------------------------------------------------------------
 // Shows page `index` (0..2) with a click on its tab.
 void showPage(TFrmMain &w, int index);
@@ -189,6 +200,11 @@ void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text);
 void enterIntoCell(TStringGrid *grid, int col, int row, const QString &text);
 // Replaces an edit's whole text by typing, as a user would.
 void typeIntoEdit(QLineEdit *edit, const QString &text);
+// Selects list item `index` with the mouse.
+void clickItem(TCheckListBox *list, int index);
+// Selects list item `index` with the mouse and toggles its tick with the
+// space bar; false when the click did not make it the current item.
+[[nodiscard]] bool toggleItem(TCheckListBox *list, int index);
 } // namespace keyinput
 
 template <class T>
