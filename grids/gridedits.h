@@ -21,8 +21,12 @@ public:
 
     void attach(TStringGrid *grid, int tag);
 
-    // Most characters the editor of a cell in `row` takes.
+    // What the grid decides by itself, set when it is attached: the most
+    // characters the editor of a cell in `row` takes, the printable
+    // characters a column's cells take, and its cells' alignment.
     int sGridGetEditText(int tag, int row) const;
+    QString sGridKeyPress(int tag, int col) const;
+    Qt::Alignment sGridDrawCell(int tag, int col) const;
     void sGridClick(TStringGrid *grid, int tag);
     void sGridSetEditText(TStringGrid *grid, int tag, int col, int row, const QString &text, bool ends);
     void sGridEditCancelled();

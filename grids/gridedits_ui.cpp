@@ -15,16 +15,6 @@ constexpr const char *kNoEditText = "Quorvane";
 
 QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-Qt::Alignment alignmentOf(CellAlign align)
-{
-    switch (align) {
-    case CellAlign::Centre: return Qt::AlignHCenter;
-    case CellAlign::Right: return Qt::AlignRight;
-    case CellAlign::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
 } // namespace
 
 TGridEdits::TGridEdits(EditSession &session, TCodePickers &pickers) : m_session(session), m_pickers(pickers) {}
@@ -34,8 +24,8 @@ void TGridEdits::attach(TStringGrid *grid, int tag)
     for (int row = 1; row < grid->rowCount(); ++row)
         grid->setRowTextLimit(row, sGridGetEditText(tag, row));
     for (int col = 1; col < grid->colCount(); ++col) {
-        grid->setColumnKeys(col, u8(gridColumnKeys(tag, col)));
-        grid->setColAlignment(col, alignmentOf(gridCellAlignment(tag, col, 1)));
+        grid->setColumnKeys(col, sGridKeyPress(tag, col));
+        grid->setColAlignment(col, sGridDrawCell(tag, col));
     }
     connect(grid, &TStringGrid::clicked, this, [this, grid, tag] { sGridClick(grid, tag); });
     connect(grid, &TStringGrid::editTextChanged, this, [this, grid, tag](int col, int row, const QString &text, bool ends) {
@@ -48,6 +38,19 @@ void TGridEdits::attach(TStringGrid *grid, int tag)
 }
 
 int TGridEdits::sGridGetEditText(int tag, int row) const { return gridTextLimit(tag, row); }
+
+QString TGridEdits::sGridKeyPress(int tag, int col) const { return u8(gridColumnKeys(tag, col)); }
+
+Qt::Alignment TGridEdits::sGridDrawCell(int tag, int col) const
+{
+    // Every data row of a column alike; the header row is the grid's own.
+    switch (gridCellAlignment(tag, col, 1)) {
+    case CellAlign::Centre: return Qt::AlignHCenter;
+    case CellAlign::Right: return Qt::AlignRight;
+    case CellAlign::Left: break;
+    }
+    return Qt::AlignLeft;
+}
 
 void TGridEdits::sGridClick(TStringGrid *grid, int tag)
 {
