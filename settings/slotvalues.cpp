@@ -26,7 +26,7 @@ constexpr bool fieldsAreSeparate()
     all[n++] = {dialogue.offset, 1};
     for (std::size_t i = 0; i < n; ++i) {
         const SlotField a = all[i];
-        if (a.width < 1 || a.width > 4 || a.offset < 256 || a.offset + a.width > kSlotSize)
+        if (a.width < 1 || a.width > 4 || a.offset < slotlayout::nameCodes.end() || a.offset + a.width > kSlotSize)
             return false;
         for (std::size_t j = i + 1; j < n; ++j) {
             const SlotField b = all[j];

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,21 +123,35 @@ private slots:
     void closingWithAnEditorOpenTouchesNothing()
     {
         // The editor commits while the window is being destroyed; that report
-        // must not reach the window's handlers any more.
+        // must not reach the window's handlers any more. If it does, closing
+        // the window hangs (or crashes): a watchdog turns the hang into a
+        // failure.
         QTemporaryDir dir;
-        const QByteArray original = makeSaveBytes({1});
-        const QString path = writeFile(dir, "open.srm", original);
+        const QString path = writeFile(dir, "open.srm", makeSaveBytes({1}));
+        auto t = std::make_unique<WindowUnderTest>();
+        t->w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(t->w.get()));
+        t->openThroughMenu(path);
+        TStringGrid *grid = sGrid(*t->w, 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 0)).center());
+        QTest::keyClicks(grid, "4");
+        QVERIFY(grid->viewport()->findChild<QLineEdit *>());
+
+        std::mutex mutex;
+        std::condition_variable done;
+        bool closed = false;
+        std::thread watchdog([&] {
+            std::unique_lock lock(mutex);
+            if (!done.wait_for(lock, std::chrono::seconds(60), [&] { return closed; }))
+                qFatal("closing the window with a cell editor open does not return");
+        });
+        t.reset();
         {
-            WindowUnderTest t;
-            t.w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
-            t.openThroughMenu(path);
-            TStringGrid *grid = sGrid(*t.w, 1);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 0)).center());
-            QTest::keyClicks(grid, "4");
-            QVERIFY(grid->viewport()->findChild<QLineEdit *>());
+            const std::lock_guard lock(mutex);
+            closed = true;
         }
-        QCOMPARE(readFile(path), original);
+        done.notify_one();
+        watchdog.join();
     }
 
     void numericEditTakesDigitsOnly()

@@ -44,15 +44,21 @@ private slots:
     void saveWithoutEditsChangesOnlyTheRebuiltBytes_data()
     {
         QTest::addColumn<int>("slot");
-        QTest::newRow("slot 1") << 1;
-        QTest::newRow("slot 2") << 2;
+        QTest::addColumn<bool>("doubled"); // 16384 bytes: the sample, then a second half never written
+        QTest::newRow("slot 1") << 1 << false;
+        QTest::newRow("slot 2") << 2 << false;
+        QTest::newRow("slot 2 of a doubled file") << 2 << true;
     }
     void saveWithoutEditsChangesOnlyTheRebuiltBytes()
     {
         QFETCH(int, slot);
+        QFETCH(bool, doubled);
         QTemporaryDir dir;
-        const QByteArray original = sampleBytes();
+        QByteArray original = sampleBytes();
         QCOMPARE(original.size(), 8192);
+        if (doubled)
+            for (int i = 0; i < 8192; ++i)
+                original.append(static_cast<char>((i * 13 + 5) & 0xFF));
         const QString path = writeFile(dir, "sample.srm", original);
         WindowUnderTest t;
         t.openThroughMenu(path);
@@ -71,7 +77,9 @@ private slots:
             if (other != slot)
                 QCOMPARE(slotOf(saved, other), slotOf(original, other));
         QCOMPARE(saved.left(2), original.left(2));
-        QCOMPARE(saved.mid(8192), original.mid(8192));
+        QCOMPARE(saved.size(), original.size());
+        if (doubled)
+            QCOMPARE(saved.mid(8192), original.mid(8192));
 
         // Only those bytes may differ from the file as it was.
         const QByteArray before = slotOf(original, slot), after = slotOf(saved, slot);
