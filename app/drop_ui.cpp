@@ -61,9 +61,8 @@ void TFrmMain::dropEvent(QDropEvent *event)
     QMetaObject::invokeMethod(
         this,
         [this, path] {
-            focusPageControl(*this);
-            openFileName = path;
-            loadSaveFile(false);
+            focusPageControl();
+            openPath(path);
         },
         Qt::QueuedConnection);
 }

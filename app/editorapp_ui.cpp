@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "app/prompter.h"
@@ -18,7 +19,6 @@
 #include "platform/instance.h"
 #include "platform/process.h"
 #include "app/uniQuorvane.h"
-#include "naming/unisetname.h"
 
 namespace {
 
@@ -82,14 +82,11 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
         loadJapaneseTranslations(app);
         // The window's lists are filled from the tables when it is built.
         const QString gameTextFaults = loadUserGameTexts(userGameTextFolder());
-        TFrmMain frmMain(QApplication::arguments().mid(1));
-        frmMain.FormCreate();
-        TFrmName frmName(&frmMain);
-        frmMain.FrmName = &frmName;
+        const std::unique_ptr<TFrmMain> frmMain = TFrmMain::create(QApplication::arguments().mid(1));
         if (beforeShow)
-            beforeShow(frmMain);
-        frmMain.show();
-        reportGameTextFaults(frmMain, gameTextFaults);
+            beforeShow(*frmMain);
+        frmMain->show();
+        reportGameTextFaults(*frmMain, gameTextFaults);
         QApplication::exec();
     } catch (const std::exception &e) {
         TMessageBoxPrompter().showException(nullptr, appTitle(), QString::fromLocal8Bit(e.what()));

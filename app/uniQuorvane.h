@@ -1,233 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the editor's one window, a working copy of one save slot.
 //
-// The members below are the window's controls (named as their objectName)
-// and the module state shared by its handlers. Handlers are defined in the
-// folder of the subsystem they belong to (savefile/, party/, grids/,
-// settings/, techniques/, naming/); the layout and the empty state are in
-// app/.
+// The window holds the menus, the page control and the command sequences
+// (load, slot switch, save, the empty window). The save data and what
+// outlives a slot switch are in the session; each subsystem's controls and
+// handlers are in its panel (party/, settings/, techniques/, naming/), the
+// code pickers and the grid editing in grids/. A command runs the panels'
+// show or collect steps in a fixed order.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
-#include <cstdint>
 #include <memory>
 
-#include "savefile/saveimage.h"
+#include "session/editsession.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class TCheckListBox;
-class TMyEdit;
+class TCodePickers;
+class TDialoguePanel;
+class TEnemyLevelsPanel;
+class TEventsPanel;
+class TFrmName;
+class TGridEdits;
+class TInventoryPanel;
+class TNamePanel;
+class TPartyPanel;
+class TPlacesPanel;
 class TPrompter;
 class TSaveFileIo;
-class TStringGrid;
+class TSlotValuesPanel;
+class TTechniquesPanel;
 
 inline constexpr auto kAppTitle = "Quorvane セーブ変更ツール";
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // `prompter` and `fileIo` may be null for the real message boxes and files.
-    explicit TFrmMain(QStringList arguments = {}, TPrompter *prompter = nullptr, TSaveFileIo *fileIo = nullptr);
+    // The one way to a window: built, with its name dialog, the first page
+    // shown, emptied, and a file named first in `arguments` loaded. It is
+    // not shown yet. `prompter` and `fileIo` may be null for the real
+    // message boxes and files; otherwise they must outlive the window.
+    static std::unique_ptr<TFrmMain> create(QStringList arguments = {}, TPrompter *prompter = nullptr,
+                                            TSaveFileIo *fileIo = nullptr);
     ~TFrmMain() override;
-
-    // Start-up: clips the pickers, shows the first page, empties the window
-    // and loads a file named on the command line.
-    void FormCreate();
 
     // --- window shell -------------------------------------------------
     void resetToEmpty();
     QString expandLongPath(const QString &path) const;
     void pgCtrlChange();
     void menuExitClick();
+    // Moves the keyboard focus to the page control, which ends any edit in progress.
+    void focusPageControl();
 
     // --- save file ----------------------------------------------------
     void menuFileOpenClick();
+    // Loads `path` as the open command does (no extension test).
+    void openPath(const QString &path);
     void loadSaveFile(bool fromCommandLine);
     bool findValidSlots();
     void menuFileSaveClick();
-    // True when the selected slot's bytes in the file differ from diskImage.
+    // True when the selected slot's bytes in the file differ from the disk image.
     bool slotChangedOnDisk();
-    void menuSelSaveClick(QObject *sender);
+    void menuSelSaveClick(int slotNumber);
 
-    // --- party members ------------------------------------------------
-    void readCharaRecord();
-    void writeCharaRecord();
-    void readPartySize();  // first step of readSlotSettings
-    void writePartySize(); // first step of writeSlotSettings
-    void rdCharaClick(QObject *sender);
-    void cmbPartyClick();
-    void btnSetStatusClick(QObject *sender);
-    void cmbJutuClick(QObject *sender);
-    void menuCopyClick();
-    void menuPasteClick();
-    void menuCancelClick();
-
-    // --- grid editing and code pickers ----------------------------------
-    void sGridClick(TStringGrid *grid);
-    int sGridGetEditText(TStringGrid *grid, int col, int row);
-    void sGridKeyPress(TStringGrid *grid, QChar &key);
-    void sGridSetEditText(TStringGrid *grid, int col, int row, const QString &text, bool ends);
-    void sGridEditCancelled(TStringGrid *grid);
-    Qt::Alignment sGridDrawCell(TStringGrid *grid, int col, int row);
-    void sGridMouseMove(TStringGrid *grid, int x, int y);
-    void sGrid2KeyDown(TStringGrid *grid, int key);
-    void sGrid2TopLeftChanged(TStringGrid *grid);
-    void sGrid2Exit(TStringGrid *grid);
-    void cmbDmyChange(QObject *sender);
-    void cmbDmyKeyDown(QObject *sender, int key);
-    void cmbDmyExit(QObject *sender);
-
-    // --- slot-wide settings -------------------------------------------
+    // --- the selected slot between the image and the panels -----------
     void readSlotSettings();
     void writeSlotSettings();
-    void readSlotValues();  // step 2: the eight value edits
-    void writeSlotValues();
-    void readSlotChoices(); // step 4: star, weapon, dialogue type
-    void writeSlotChoices();
-    void edtStChange(QObject *sender);
-    void edtStDblClick(QObject *sender);
-    void cmbCharaMsgClick();
-    void showDialogueType(int index); // portrait and sample line of a dialogue type
-    void readInventory();
-    void writeInventory();
-    void btnSetItemClick();
-    void readEnemyLevels();
-    void writeEnemyLevels();
-    void btnSetLevelClick();
-    void syncPlaceFlags(int mode);
-    void btnSelPlaceClick(QObject *sender);
-    void readEventBoxes();
-    void writeEventBoxes();
-    void chkEventSetClick();
-    void applyEventFlags();
 
-    // --- learned techniques -------------------------------------------
-    void fillTecList(int mode);
-    void readTecChecks();
-    void writeTecChecks();
-    void rdTecClick(QObject *sender);
-    void btnSelWazClick(QObject *sender);
-
-    // --- protagonist name ---------------------------------------------
-    void loadCharaName();
-    void storeCharaName();
-    void btnRenameClick();
-
-    // The selected slot of the image.
-    quorvane::SlotBytes slot() { return quorvane::slotAt(saveImage, slotBase); }
+    quorvane::EditSession &session() { return m_session; }
+    const quorvane::EditSession &session() const { return m_session; }
+    QString openFileName() const { return QString::fromStdString(m_session.fileName); }
+    // The grid tag (2 or 3) whose name cell the shown picker serves; 0 when none.
+    int pickerGrid() const;
+    TFrmName &nameDialog() const;
     TPrompter &prompter() const { return *m_prompter; }
     TSaveFileIo &fileIo() const { return *m_fileIo; }
-
-    // --- module state ---------------------------------------------------
-    quorvane::SaveImage saveImage{};
-    // The file's bytes as the last load read them, each slot updated when a
-    // save writes it: what the disk held when the user began editing.
-    quorvane::SaveImage diskImage{};
-    std::size_t slotBase = 0;
-    QString openFileName;
-    int currentChara = 1;
-    int tecMode = 1;
-    int copySource = 1;
-    std::array<std::array<std::uint8_t, 19>, 3> eventState{};
-    std::array<std::uint8_t, 8> charaNameCodes{};
-    QString lastEditText;
-    bool lastEditTextSet = false;
-    int pickerGrid = 0;
-
-    // --- controls -------------------------------------------------------
-    QMenu *menuFile = nullptr;
-    QAction *menuFileOpen = nullptr;
-    QAction *menuFileSave = nullptr;
-    QAction *menuExit = nullptr;
-    QMenu *menuEdit = nullptr;
-    QAction *menuCancel = nullptr;
-    QAction *menuCopy = nullptr;
-    QAction *menuPaste = nullptr;
-    QMenu *menuSelSave = nullptr;
-    std::array<QAction *, 3> menuSelSaveItems{}; // menuSelSave1..3
-
-    QTabWidget *pgCtrl = nullptr;
-    QWidget *tab1 = nullptr;
-    QWidget *tab2 = nullptr;
-    QWidget *tab3 = nullptr;
-    QComboBox *cmbTec = nullptr;
-    QComboBox *cmbItem = nullptr;
-
-    // tab1 "ステータス設定"
-    QGroupBox *grp1 = nullptr;
-    QComboBox *cmbParty = nullptr;
-    QGroupBox *grp2 = nullptr;
-    std::array<QRadioButton *, 6> rdChara{}; // rdChara1..6
-    TStringGrid *sGrid1 = nullptr;
-    QPushButton *btnSetStatus1 = nullptr;
-    QPushButton *btnSetStatus2 = nullptr;
-    QGroupBox *grp3 = nullptr;
-    QLabel *lblSt1 = nullptr;
-    QLabel *lblSt2 = nullptr;
-    QLabel *lblSt3 = nullptr;
-    QComboBox *cmbChara1 = nullptr;
-    QComboBox *cmbChara2 = nullptr;
-    QComboBox *cmbJutu1 = nullptr;
-    QComboBox *cmbJutu2 = nullptr;
-    TStringGrid *sGrid2 = nullptr;
-
-    // tab2 "習得技・アイテム設定"
-    QLabel *lblSt4 = nullptr;
-    QLabel *lblSt5 = nullptr;
-    QLabel *lblSt6 = nullptr;
-    QLabel *lblSt7 = nullptr;
-    QLabel *lblSt8 = nullptr;
-    QLabel *lblSt9 = nullptr;
-    QLabel *lblSt10 = nullptr;
-    std::array<TMyEdit *, 10> numericEdit{};
-    QGroupBox *grp4 = nullptr;
-    QLabel *lblSt11 = nullptr;
-    QLabel *lblSt12 = nullptr;
-    QLabel *lblSt13 = nullptr;
-    QLineEdit *editCharaName = nullptr;
-    QPushButton *btnRename = nullptr;
-    QComboBox *cmbSt01 = nullptr;
-    QComboBox *cmbSt02 = nullptr;
-    QGroupBox *grp6 = nullptr;
-    TCheckListBox *clstTec = nullptr;
-    std::array<QRadioButton *, 3> rdTec{}; // rdTec1..3
-    QPushButton *btnSelWaz1 = nullptr;
-    QPushButton *btnSelWaz2 = nullptr;
-    TStringGrid *sGrid3 = nullptr;
-    QGroupBox *grp5 = nullptr;
-    QLabel *lblSt14 = nullptr;
-    QPushButton *btnSetItem = nullptr;
-
-    // tab3 "その他・イベント設定"
-    TStringGrid *sGrid4 = nullptr;
-    QGroupBox *grp9 = nullptr;
-    TCheckListBox *clstPlace = nullptr;
-    QCheckBox *chkPlace = nullptr;
-    QPushButton *btnSelPlace1 = nullptr;
-    QPushButton *btnSelPlace2 = nullptr;
-    QGroupBox *grp10 = nullptr;
-    QCheckBox *chkEventSet = nullptr;
-    std::array<QCheckBox *, 18> chkEvent{}; // chkEvent01..18
-    QGroupBox *grp7 = nullptr;
-    QLabel *lblSt15 = nullptr;
-    QPushButton *btnSetLevel = nullptr;
-    QGroupBox *grp8 = nullptr;
-    QComboBox *cmbCharaMsg = nullptr;
-    QLabel *lblSt16 = nullptr;
-    std::array<QLabel *, 8> Img{}; // Img00..07
-
-    class TFrmName *FrmName = nullptr; // the name-change dialog, set at start-up
 
 protected:
     // --- desktop integration --------------------------------------------
@@ -236,30 +86,52 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    // Gives every control an accessible name from its caption or label.
-    void setAccessibleNames();
 
 private:
-    void buildDesignedWindow();
+    TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *fileIo);
+    // Start-up: clips the pickers, shows the first page, empties the window
+    // and loads a file named on the command line.
+    void FormCreate();
     void buildMenus();
-    void buildTab1();
-    void buildTab2();
-    void buildTab3();
-    void createNumericEdits();
+    void buildPages();
     void setDesignedTabOrder();
-    void connectHandlers();
-    void clipPickers();
+    void connectMenus();
+    // Gives every control an accessible name from its caption or label.
+    void setAccessibleNames();
+    void setOpenFileName(const QString &path) { m_session.fileName = path.toStdString(); }
+    void enableForFile();
 
     QStringList m_arguments;
     std::unique_ptr<TPrompter> m_ownPrompter;
     std::unique_ptr<TSaveFileIo> m_ownFileIo;
     TPrompter *m_prompter = nullptr;
     TSaveFileIo *m_fileIo = nullptr;
-    QObject *m_pickerEvents = nullptr; // key and focus events of the pickers
-};
+    quorvane::EditSession m_session;
 
-// The `Tag` of a control (0 when it has none).
-int tagOf(const QObject *control);
-void setTag(QObject *control, int tag);
-// Moves the keyboard focus to the page control, which ends any edit in progress.
-void focusPageControl(TFrmMain &w);
+    QMenu *m_menuFile = nullptr;
+    QAction *m_menuFileOpen = nullptr;
+    QAction *m_menuFileSave = nullptr;
+    QAction *m_menuExit = nullptr;
+    QMenu *m_menuEdit = nullptr;
+    QAction *m_menuCancel = nullptr;
+    QAction *m_menuCopy = nullptr;
+    QAction *m_menuPaste = nullptr;
+    QMenu *m_menuSelSave = nullptr;
+    std::array<QAction *, 3> m_menuSelSaveItems{}; // menuSelSave1..3
+    QTabWidget *m_pgCtrl = nullptr;
+    std::array<QWidget *, 3> m_tabs{}; // tab1..3
+
+    // Destroyed before the controls, so that no control reports to a panel
+    // that is gone.
+    std::unique_ptr<TCodePickers> m_pickers;
+    std::unique_ptr<TGridEdits> m_grids;
+    std::unique_ptr<TPartyPanel> m_party;
+    std::unique_ptr<TSlotValuesPanel> m_values;
+    std::unique_ptr<TNamePanel> m_name;
+    std::unique_ptr<TTechniquesPanel> m_techniques;
+    std::unique_ptr<TInventoryPanel> m_inventory;
+    std::unique_ptr<TEnemyLevelsPanel> m_enemies;
+    std::unique_ptr<TPlacesPanel> m_places;
+    std::unique_ptr<TEventsPanel> m_events;
+    std::unique_ptr<TDialoguePanel> m_dialogue;
+};

@@ -21,12 +21,12 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/prompter.h"
 #include "app/uniQuorvane.h"
-#include "naming/unisetname.h"
 
 namespace {
 
@@ -139,6 +139,8 @@ void measure(const Op &op)
                  quantile(paints, 0.5));
 }
 
+QAction *action(QObject &w, const char *name) { return w.findChild<QAction *>(QLatin1String(name)); }
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -165,11 +167,10 @@ int main(int argc, char *argv[])
     counter = new EventCounter;
     app.installEventFilter(counter);
 
-    // As at start-up: window, FormCreate, the name dialog, shown.
+    // As at start-up: the ready window, shown.
     YesPrompter prompter;
-    TFrmMain w({}, &prompter);
-    w.FormCreate();
-    w.FrmName = new TFrmName(&w);
+    const std::unique_ptr<TFrmMain> window = TFrmMain::create({}, &prompter);
+    TFrmMain &w = *window;
     w.show();
     for (int i = 0; i < 1000 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -181,38 +182,36 @@ int main(int argc, char *argv[])
 
     measure({"load and show (no dialog)", 10, 60 * scale,
              [&](int) { w.resetToEmpty(); },
-             [&](int) {
-                 w.openFileName = path;
-                 w.loadSaveFile(false);
-             },
+             [&](int) { w.openPath(path); },
              [&](int) -> QString {
-                 if (w.openFileName.isEmpty() || !w.menuSelSaveItems[0]->isChecked() || !w.menuFileSave->isEnabled())
+                 if (w.openFileName().isEmpty() || !action(w, "menuSelSave1")->isChecked() ||
+                     !action(w, "menuFileSave")->isEnabled())
                      return QStringLiteral("the file did not load");
                  return noErrors();
              }});
 
     // The sample holds slots 1 and 2 (party sizes 4 and 6).
     measure({"slot switch", 5, 200 * scale, nullptr,
-             [&](int i) { w.menuSelSaveClick(w.menuSelSaveItems[static_cast<std::size_t>(i % 2 == 0 ? 1 : 0)]); },
+             [&](int i) { w.menuSelSaveClick(i % 2 == 0 ? 2 : 1); },
              [&](int i) -> QString {
-                 if (w.slotBase != quorvane::slotBaseOf(i % 2 == 0 ? 2 : 1))
-                     return QStringLiteral("slotBase did not follow the chosen slot");
+                 if (w.session().slotBase != quorvane::slotBaseOf(i % 2 == 0 ? 2 : 1))
+                     return QStringLiteral("the selected slot did not follow the chosen one");
                  return noErrors();
              }});
 
     measure({"member switch", 1, 400 * scale, nullptr,
-             [&](int i) { w.rdChara[static_cast<std::size_t>(i % 2 == 0 ? 1 : 0)]->setChecked(true); },
+             [&](int i) { w.findChild<QRadioButton *>(QLatin1String(i % 2 == 0 ? "rdChara2" : "rdChara1"))->setChecked(true); },
              [&](int i) -> QString {
-                 if (w.currentChara != (i % 2 == 0 ? 2 : 1))
-                     return QStringLiteral("currentChara did not follow the checked button");
+                 if (w.session().shownMember != (i % 2 == 0 ? 2 : 1))
+                     return QStringLiteral("the shown member did not follow the checked button");
                  return noErrors();
              }});
 
     measure({"save (question answered Yes)", 5, 100 * scale, nullptr, [&](int) { w.menuFileSaveClick(); },
              [&](int) -> QString {
                  const QByteArray disk = readAll(path);
-                 const auto base = static_cast<qsizetype>(w.slotBase);
-                 const QByteArray memory(reinterpret_cast<const char *>(w.saveImage.data()) + base,
+                 const auto base = static_cast<qsizetype>(w.session().slotBase);
+                 const QByteArray memory(reinterpret_cast<const char *>(w.session().image.data()) + base,
                                          static_cast<qsizetype>(quorvane::kSlotSize));
                  if (disk.mid(base + 2, static_cast<qsizetype>(quorvane::kSlotSize)) != memory)
                      return QStringLiteral("the slot on disk differs from the slot in memory");

@@ -3,20 +3,26 @@
 // and one fixed column (the row labels), addressed as (col, row) with the
 // fixed cells at column 0 and row 0.
 //
-// The owner attaches one handler per event. Cells set by the program run no
-// handler. While in-place editing is on, an editor opens on the current cell
+// The grid reports through its signals. Cells set by the program emit
+// nothing. While in-place editing is on, an editor opens on the current cell
 // on typing, F2, a double click or a click on the current cell; no editor ever
 // opens while it is off. Each change the user makes in the editor is reported
-// to onSetEditText with `ends` false; when the editor commits (the current
+// by editTextChanged with `ends` false; when the editor commits (the current
 // cell moves, Enter, Tab, the focus leaves the grid) the final text is stored
 // in the cell and reported once more with `ends` true. An editor closed
 // without typing reports nothing; one closed with Escape keeps the cell's old
-// text and reports through onEditCancelled. Tab in the editor commits and then
-// moves the focus on as Tab on the grid does.
+// text and emits editCancelled. Tab in the editor commits and then moves the
+// focus on as Tab on the grid does.
+//
+// What the grid decides by itself is set up front: the editor's text limit of
+// each row, the printable characters each column takes, and the alignment of
+// each column's cells.
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QTableWidget>
-#include <functional>
+#include <optional>
 
 class TStringGrid : public QTableWidget {
     Q_OBJECT
@@ -46,25 +52,36 @@ public:
     void setEditing(bool on);
     bool editing() const { return m_editing; }
 
-    // Handlers, as the owning window attaches them.
-    std::function<void(TStringGrid *)> onClick;
-    std::function<int(TStringGrid *, int col, int row)> onGetEditText; // returns the editor's text limit
-    std::function<void(TStringGrid *, QChar &key)> onKeyPress;         // set key to 0 to drop it
-    std::function<void(TStringGrid *, int col, int row, const QString &text, bool ends)> onSetEditText;
-    std::function<void(TStringGrid *)> onEditCancelled;
-    std::function<void(TStringGrid *, int key)> onKeyDown;
-    std::function<void(TStringGrid *)> onTopLeftChanged;
-    std::function<void(TStringGrid *)> onExit;
-    std::function<Qt::Alignment(TStringGrid *, int col, int row)> onDrawCell; // alignment of a data cell
-    std::function<void(TStringGrid *, int x, int y)> onMouseMove;
-
-    // Drops every handler; the owner calls it before it goes away.
-    void detachHandlers();
+    // Most characters the editor of a cell in `row` takes; rows without a
+    // limit of their own take any number.
+    void setRowTextLimit(int row, int limit);
+    int rowTextLimit(int row) const;
+    // The printable characters a column's cells take (typed on the grid or
+    // in the editor); a column not set takes every character. Control
+    // characters always pass.
+    void setColumnKeys(int col, const QString &accepted);
+    bool acceptsKey(int col, QChar key) const;
+    // Horizontal alignment of a column's data cells (left when not set).
+    void setColAlignment(int col, Qt::Alignment alignment);
+    Qt::Alignment colAlignment(int col) const;
 
     // Used by the grid's editor delegate.
-    bool filterKey(QChar &key);
     QTableWidgetItem *ensureItem(int col, int row);
     void moveFocusFromGrid(bool next);
+
+signals:
+    // The current cell changed by the user, or the current cell clicked.
+    void clicked();
+    void editTextChanged(int col, int row, const QString &text, bool ends);
+    void editCancelled();
+    // A key pressed on the grid itself (not in an open editor), before the grid acts on it.
+    void keyDown(int key);
+    // The grid scrolled.
+    void topLeftChanged();
+    // The focus left the grid and its editor.
+    void exited();
+    // The pointer moved over the cells, in the grid's client coordinates.
+    void mouseMoved(int x, int y);
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -77,7 +94,10 @@ protected:
 private:
     bool m_editing = false;
     bool m_quiet = false;
-    bool m_clickReported = false; // onClick already ran during the current mouse press
+    bool m_clickReported = false; // clicked already emitted during the current mouse press
+    QList<int> m_rowTextLimits;      // by row; 0 for no limit
+    QList<std::optional<QString>> m_columnKeys; // by column; none takes every character
+    QList<Qt::Alignment> m_colAlignments;
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 16;
 };

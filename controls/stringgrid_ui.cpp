@@ -19,51 +19,57 @@ namespace {
 // n + 1 pixels shows n pixels of cell.
 constexpr int kLine = 1;
 
+// The in-place editor of one cell: whether the user changed its text and
+// whether that text was already handed to the cell.
+class CellEditor : public QLineEdit {
+public:
+    CellEditor(int col, int row, QWidget *parent) : QLineEdit(parent), col(col), row(row) {}
+    const int col;
+    const int row;
+    bool edited = false;
+    bool committed = false;
+};
+
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        const int col = index.column() + 1;
-        const int row = index.row() + 1;
-        auto *editor = new QLineEdit(parent);
+        auto *editor = new CellEditor(index.column() + 1, index.row() + 1, parent);
         editor->setFrame(false);
         editor->setAttribute(Qt::WA_InputMethodEnabled, false);
         editor->setAlignment(alignmentOf(index) | Qt::AlignVCenter);
-        if (m_grid->onGetEditText)
-            editor->setMaxLength(m_grid->onGetEditText(m_grid, col, row));
-        editor->setProperty("edited", false);
-        editor->setProperty("committed", false);
-        editor->installEventFilter(const_cast<GridDelegate *>(this));
-        QObject::connect(editor, &QLineEdit::textEdited, editor, [this, editor, col, row](const QString &text) {
-            editor->setProperty("edited", true);
-            if (m_grid->onSetEditText)
-                m_grid->onSetEditText(m_grid, col, row, text, false);
+        if (const int limit = m_grid->rowTextLimit(editor->row); limit > 0)
+            editor->setMaxLength(limit);
+        // The grid watches the editor's keys through this delegate.
+        editor->installEventFilter(m_grid->itemDelegate());
+        TStringGrid *grid = m_grid;
+        QObject::connect(editor, &QLineEdit::textEdited, editor, [grid, editor](const QString &text) {
+            editor->edited = true;
+            emit grid->editTextChanged(editor->col, editor->row, text, false);
         });
         return editor;
     }
 
-    void setModelData(QWidget *editorWidget, QAbstractItemModel *, const QModelIndex &index) const override
+    void setModelData(QWidget *editorWidget, QAbstractItemModel *, const QModelIndex &) const override
     {
-        auto *editor = static_cast<QLineEdit *>(editorWidget);
-        if (!editor->property("edited").toBool() || editor->property("committed").toBool())
+        auto *editor = static_cast<CellEditor *>(editorWidget);
+        if (!editor->edited || editor->committed)
             return;
-        editor->setProperty("committed", true);
-        const int col = index.column() + 1;
-        const int row = index.row() + 1;
+        editor->committed = true;
         const QString text = editor->text();
-        m_grid->setCell(col, row, text);
-        if (m_grid->onSetEditText)
-            m_grid->onSetEditText(m_grid, col, row, text, true);
+        m_grid->setCell(editor->col, editor->row, text);
+        emit m_grid->editTextChanged(editor->col, editor->row, text, true);
     }
 
     void destroyEditor(QWidget *editorWidget, const QModelIndex &index) const override
     {
-        const bool cancelled = editorWidget->property("edited").toBool() && !editorWidget->property("committed").toBool();
+        const auto *editor = static_cast<const CellEditor *>(editorWidget);
+        const bool cancelled = editor->edited && !editor->committed;
         QStyledItemDelegate::destroyEditor(editorWidget, index);
-        if (cancelled && m_grid->onEditCancelled)
-            m_grid->onEditCancelled(m_grid);
+        if (cancelled)
+            emit m_grid->editCancelled();
     }
 
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
@@ -95,7 +101,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *editor = qobject_cast<QLineEdit *>(watched);
+        auto *editor = dynamic_cast<CellEditor *>(watched);
         if (!editor)
             return QStyledItemDelegate::eventFilter(watched, event);
         if (event->type() == QEvent::ShortcutOverride) {
@@ -117,17 +123,15 @@ public:
                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 // Tab commits the edit, then moves the focus on as it does
                 // from the grid itself; no editor opens on the next cell.
-                emit const_cast<GridDelegate *>(this)->commitData(editor);
-                emit const_cast<GridDelegate *>(this)->closeEditor(editor, QAbstractItemDelegate::NoHint);
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 m_grid->moveFocusFromGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
                 return true;
             }
             const QString text = key->text();
-            if (text.size() == 1 && !(key->modifiers() & Qt::ControlModifier)) {
-                QChar ch = text.at(0);
-                if (!m_grid->filterKey(ch))
-                    return true;
-            }
+            if (text.size() == 1 && !(key->modifiers() & Qt::ControlModifier) &&
+                !m_grid->acceptsKey(editor->col, text.at(0)))
+                return true;
         }
         return QStyledItemDelegate::eventFilter(watched, event);
     }
@@ -135,9 +139,7 @@ public:
 private:
     Qt::Alignment alignmentOf(const QModelIndex &index) const
     {
-        if (m_grid->onDrawCell)
-            return m_grid->onDrawCell(m_grid, index.column() + 1, index.row() + 1) & Qt::AlignHorizontal_Mask;
-        return Qt::AlignLeft;
+        return m_grid->colAlignment(index.column() + 1) & Qt::AlignHorizontal_Mask;
     }
 
     TStringGrid *m_grid;
@@ -215,31 +217,50 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget *parent)
     viewport()->installEventFilter(this);
     setMouseTracking(true);
 
-    auto topLeft = [this] {
-        if (onTopLeftChanged)
-            onTopLeftChanged(this);
-    };
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, topLeft);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, topLeft);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TStringGrid::topLeftChanged);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TStringGrid::topLeftChanged);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         const auto inside = [this](QWidget *w) { return w && (w == this || isAncestorOf(w)); };
-        if (inside(old) && !inside(now) && onExit)
-            onExit(this);
+        if (inside(old) && !inside(now))
+            emit exited();
     });
 }
 
-void TStringGrid::detachHandlers()
+void TStringGrid::setRowTextLimit(int row, int limit)
 {
-    onClick = nullptr;
-    onGetEditText = nullptr;
-    onKeyPress = nullptr;
-    onSetEditText = nullptr;
-    onEditCancelled = nullptr;
-    onKeyDown = nullptr;
-    onTopLeftChanged = nullptr;
-    onExit = nullptr;
-    onDrawCell = nullptr;
-    onMouseMove = nullptr;
+    if (m_rowTextLimits.size() <= row)
+        m_rowTextLimits.resize(row + 1, 0);
+    m_rowTextLimits[row] = limit;
+}
+
+int TStringGrid::rowTextLimit(int row) const { return row < m_rowTextLimits.size() ? m_rowTextLimits[row] : 0; }
+
+void TStringGrid::setColumnKeys(int col, const QString &accepted)
+{
+    if (m_columnKeys.size() <= col)
+        m_columnKeys.resize(col + 1);
+    m_columnKeys[col] = accepted;
+}
+
+bool TStringGrid::acceptsKey(int col, QChar key) const
+{
+    if (!key.isPrint())
+        return true; // control characters always pass
+    if (col >= m_columnKeys.size() || !m_columnKeys[col])
+        return true;
+    return m_columnKeys[col]->contains(key);
+}
+
+void TStringGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    if (m_colAlignments.size() <= col)
+        m_colAlignments.resize(col + 1, Qt::AlignLeft);
+    m_colAlignments[col] = alignment;
+}
+
+Qt::Alignment TStringGrid::colAlignment(int col) const
+{
+    return col < m_colAlignments.size() ? m_colAlignments[col] : Qt::Alignment(Qt::AlignLeft);
 }
 
 QTableWidgetItem *TStringGrid::ensureItem(int col, int row)
@@ -323,23 +344,14 @@ void TStringGrid::setEditing(bool on)
                        : QAbstractItemView::NoEditTriggers);
 }
 
-bool TStringGrid::filterKey(QChar &key)
-{
-    if (!key.isPrint())
-        return true; // control characters always pass
-    if (onKeyPress)
-        onKeyPress(this, key);
-    return !key.isNull();
-}
-
 void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     // The base commits and closes an open editor first, so the edited cell is
     // reported (and validated) before the click handler sees the new cell.
     QTableWidget::currentChanged(current, previous);
-    if (!m_quiet && current.isValid() && onClick) {
+    if (!m_quiet && current.isValid()) {
         m_clickReported = true;
-        onClick(this);
+        emit clicked();
     }
 }
 
@@ -353,8 +365,8 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableWidget::mouseReleaseEvent(event);
     const QModelIndex at = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && !m_clickReported && at.isValid() && at == currentIndex() && onClick)
-        onClick(this);
+    if (event->button() == Qt::LeftButton && !m_clickReported && at.isValid() && at == currentIndex())
+        emit clicked();
     m_clickReported = false;
 }
 
@@ -375,8 +387,7 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (onKeyDown)
-        onKeyDown(this, event->key());
+    emit keyDown(event->key());
     // Backspace and Delete on a cell start an edit that removes its text.
     if (m_editing && state() != EditingState &&
         (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && currentIndex().isValid()) {
@@ -384,22 +395,19 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
             return;
     }
     const QString text = event->text();
-    if (text.size() == 1 && !(event->modifiers() & Qt::ControlModifier)) {
-        QChar ch = text.at(0);
-        if (!filterKey(ch)) {
-            event->accept();
-            return;
-        }
+    if (text.size() == 1 && !(event->modifiers() & Qt::ControlModifier) && !acceptsKey(col(), text.at(0))) {
+        event->accept();
+        return;
     }
     QTableWidget::keyPressEvent(event);
 }
 
 bool TStringGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == viewport() && event->type() == QEvent::MouseMove && onMouseMove) {
+    if (watched == viewport() && event->type() == QEvent::MouseMove) {
         const QPoint p = viewport()->mapTo(this, static_cast<QMouseEvent *>(event)->position().toPoint()) -
                          QPoint(frameWidth(), frameWidth());
-        onMouseMove(this, p.x(), p.y());
+        emit mouseMoved(p.x(), p.y());
     }
     return QTableWidget::eventFilter(watched, event);
 }

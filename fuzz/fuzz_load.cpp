@@ -37,9 +37,9 @@
 #include <vector>
 
 #include "fuzz/formatrules.h"
-#include "grids/gridrules.h"
 #include "naming/namecodes.h"
 #include "party/charrecord.h"
+#include "savefile/numbertext.h"
 #include "savefile/saveimage.h"
 #include "settings/enemylevels.h"
 #include "settings/events.h"
@@ -71,7 +71,7 @@ struct Shown {
 SlotValuesView asShown(SlotValuesView v)
 {
     for (std::size_t tag = 0; tag < v.edits.size(); ++tag)
-        v.edits[tag] = numericTextValue(normaliseNumericText(static_cast<int>(tag), std::to_string(v.edits[tag])));
+        v.edits[tag] = editValue(normaliseNumericText(static_cast<int>(tag), numberText(v.edits[tag])));
     return v;
 }
 
@@ -293,9 +293,9 @@ QV_NO_COVERAGE void requireShownRanges(const Shown &s, int slotNumber)
 void requireCellTexts(const Shown &s, int slotNumber)
 {
     const auto check = [&](int value, bool isCode, const char *what) {
-        const std::string text = cellTextOf(isCode && value == 255 ? kEmptyCode : value);
-        const int parsed = parseCellNumber(text);
-        const int back = parsed < 0 ? (isCode ? 255 : 0) : parsed;
+        // The texts and the reading the window's panels use.
+        const std::string text = isCode ? codeText(value) : numberText(value);
+        const int back = isCode ? codeOfCell(text) : numberOfCell(text);
         if (back != value)
             fail("cell text", std::string(what) + " " + std::to_string(value) + " of slot " +
                                   std::to_string(slotNumber) + " shows as \"" + text + "\" and reads back as " +

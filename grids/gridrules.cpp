@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grids/gridrules.h"
 
-#include <charconv>
-
 #include "gamedata/gamedata.h"
+#include "party/charrecord.h"
 
 namespace quorvane {
 
@@ -16,53 +15,46 @@ bool gridColumnEditable(int tag, int col)
     }
 }
 
+bool gridColumnHoldsCodes(int tag, int col) { return col == 1 && (tag == 2 || tag == 3); }
+
+int gridValueLimit(int tag, int col, int row)
+{
+    if (tag == 1)
+        return statusLimit(row);
+    if (gridColumnHoldsCodes(tag, col))
+        return kEmptyCode - 1;
+    return tag == 3 ? 99 : 255;
+}
+
 int gridTextLimit(int tag, int row)
 {
-    if (tag == 1 && (row == 2 || row >= 7))
-        return 2;
+    if (tag == 1)
+        return static_cast<int>(std::to_string(gridValueLimit(tag, 1, row)).size());
     return 3;
+}
+
+std::string_view gridColumnKeys(int tag, int col)
+{
+    constexpr std::string_view withDash = "0123456789-";
+    return tag == 2 || (tag == 3 && col == 1) ? withDash : withDash.substr(0, 10);
 }
 
 bool gridAcceptsKey(int tag, int col, char32_t ch)
 {
-    if (ch >= U'0' && ch <= U'9')
-        return true;
-    return ch == U'-' && (tag == 2 || (tag == 3 && col == 1));
+    return ch < 0x80 && gridColumnKeys(tag, col).find(static_cast<char>(ch)) != std::string_view::npos;
 }
 
-int parseCellNumber(std::string_view text)
+int normaliseGridValue(int tag, int col, int row, std::optional<int> value)
 {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int value = 0;
-    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || err != std::errc() || end != text.data() + text.size())
-        return -1;
-    return value;
+    const int max = gridValueLimit(tag, col, row);
+    if (gridColumnHoldsCodes(tag, col))
+        return !value || *value < 0 || *value > max ? kEmptyCode : *value;
+    return !value || *value < 0 ? 0 : (*value > max ? max : *value);
 }
 
-int normaliseGridValue(int tag, int col, int row, int value)
+std::string gridCellText(int tag, int col, int value)
 {
-    const auto clamp = [](int v, int max) { return v < 0 ? 0 : (v > max ? max : v); };
-    switch (tag) {
-    case 1: {
-        const int max = row == 1 ? 999 : row == 2 ? 99 : row <= 6 ? 250 : 50;
-        return clamp(value, max);
-    }
-    case 2:
-        return value < 0 || value > 254 ? kEmptyCode : value;
-    case 3:
-        if (col == 1)
-            return value < 0 || value > 254 ? kEmptyCode : value;
-        return clamp(value, 99);
-    default:
-        return clamp(value, 255);
-    }
-}
-
-std::string cellTextOf(int value)
-{
-    return value == kEmptyCode ? std::string("-") : std::to_string(value);
+    return gridColumnHoldsCodes(tag, col) ? codeText(value) : numberText(value);
 }
 
 std::string countAfterCodeChange(int code, std::string_view count)
@@ -108,17 +100,6 @@ bool gridRowNamesTechnique(int tag, int row) { return tag == 2 && row >= 9; }
 std::string_view gridNameOf(int tag, int row, int code)
 {
     return gridRowNamesTechnique(tag, row) ? techniqueName(code, true) : itemName(code);
-}
-
-int pickerEntryOf(std::string_view codeText)
-{
-    const int code = parseCellNumber(codeText);
-    return code < 0 || code > 255 ? 255 : code;
-}
-
-std::string codeTextOfEntry(int entry)
-{
-    return cellTextOf(entry < 0 || entry > 254 ? kEmptyCode : entry);
 }
 
 } // namespace quorvane

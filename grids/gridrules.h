@@ -5,31 +5,44 @@
 // 3 inventory, 4 enemy levels.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+#include "savefile/numbertext.h"
 
-inline constexpr int kEmptyCode = -1; // a code cell showing "-" (code 255)
+namespace quorvane {
 
 // In-place editing for the current column of a grid.
 bool gridColumnEditable(int tag, int col);
 
-// Most characters the in-place editor takes for a cell.
+// Whether a column holds codes (sGrid2's codes, sGrid3's first column),
+// which show the empty code as "-".
+bool gridColumnHoldsCodes(int tag, int col);
+
+// The largest value a cell keeps: a status row's limit (statusLimit), 254
+// for a code, 99 for an inventory count, 255 for an enemy level.
+int gridValueLimit(int tag, int col, int row);
+
+// Most characters the in-place editor takes for a cell of `row`: the digits
+// of a status row's limit; 3 in the other grids (a code, a count, a level).
 int gridTextLimit(int tag, int row);
+
+// The printable characters a column's cells take: the digits, and "-" in
+// the code columns (every column of sGrid2, the first of sGrid3).
+std::string_view gridColumnKeys(int tag, int col);
 
 // Whether a typed printable character reaches the cell.
 bool gridAcceptsKey(int tag, int col, char32_t ch);
 
-// A cell text as a decimal integer; -1 when it is not a number.
-int parseCellNumber(std::string_view text);
+// The value an edited cell keeps, from the value of its text (cellValue):
+// clamped to 0..gridValueLimit, or kEmptyCode for a code that is no number,
+// negative or above 254; a number cell without a number keeps 0.
+int normaliseGridValue(int tag, int col, int row, std::optional<int> value);
 
-// The value an edited cell keeps: clamped to the row's range, or
-// kEmptyCode for a code that is negative or above 254.
-int normaliseGridValue(int tag, int col, int row, int value);
-
-// "-" for an empty code, otherwise the decimal text.
-std::string cellTextOf(int value);
+// The text a cell shows for a value: codeText in a code column, numberText
+// elsewhere.
+std::string gridCellText(int tag, int col, int value);
 
 // The inventory count after its row's code changed: "0" for an empty code,
 // "1" where the count read "0", else the count as it was.
@@ -57,11 +70,8 @@ bool gridRowNamesTechnique(int tag, int row);
 // names carry the mark of codes 220..254.
 std::string_view gridNameOf(int tag, int row, int code);
 
-// The picker entry standing for a code cell's text: the code itself, 255
-// (the empty entry) for "-" or any text that is not a code 0..255.
-int pickerEntryOf(std::string_view codeText);
-
-// The code cell text of a picker entry: "-" for entry 255 (or no entry).
-std::string codeTextOfEntry(int entry);
+// A code picker's entry index is the code (entry 255 the empty code): the
+// entry of a code cell is codeOfCell of its text, and an entry's code cell
+// text is codeText of the entry.
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include "naming/fullwidth.h"
 #include "naming/nametables.h"
 #include "savefile/bytefields.h"
+#include "savefile/numbertext.h"
 
 namespace quorvane {
 
@@ -96,22 +97,8 @@ std::string loadedNameText(const NameCodes &codes)
 
 int codeFieldValue(std::string_view text)
 {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return 0;
-    int value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return 0;
-        value = std::min(value * 10 + (ch - '0'), kMaxCode + 1);
-    }
-    if (negative)
-        return 0;
-    return std::min(value, kMaxCode);
+    const NumberText n = parseNumberText(text);
+    return n.number && !n.negative ? static_cast<int>(std::min<std::uint32_t>(n.magnitude, kMaxCode)) : 0;
 }
 
 } // namespace quorvane

@@ -11,18 +11,17 @@
 #include <string_view>
 
 #include "savefile/saveimage.h"
+#include "savefile/slotlayout.h"
 
 namespace quorvane {
 
 namespace namefield {
 // Eight character codes, first character first; a shorter name is padded
 // with the blank code 80.
-inline constexpr std::size_t nameCodes = 248;
-inline constexpr std::size_t nameLength = 8;
+inline constexpr std::size_t nameCodes = slotlayout::nameCodes.offset;
+inline constexpr std::size_t nameLength = slotlayout::nameCodes.length;
 } // namespace namefield
 
-static_assert(namefield::nameCodes + namefield::nameLength == 256,
-              "the name ends where the protagonist's star begins");
 
 using NameCodes = std::array<std::uint8_t, namefield::nameLength>; // charaNameCodes
 using NameCodeFields = std::array<int, namefield::nameLength>;     // numbers of editNmCode 1..8

@@ -2,8 +2,8 @@
 // TFrmName: the modal name-change dialog. The protagonist's name is edited as
 // text (editSetName) or as eight character codes (editNmCode1..8); the dialog
 // keeps the two views in step and, on OK or Return, hands both back to the
-// main window (editCharaName, charaNameCodes). Cancel, Esc and the close box
-// hand back nothing.
+// name panel (editCharaName and the session's name codes). Cancel, Esc and
+// the close box hand back nothing.
 #pragma once
 
 #include <QDialog>
@@ -14,8 +14,8 @@
 
 class QLabel;
 class QPushButton;
-class TFrmMain;
 class TMyEdit;
+class TNamePanel;
 
 // Shift-JIS (code page 932) bytes of `text`, encoded one character at a time:
 // a character that Shift-JIS cannot encode becomes "△" (81 A2), so it keeps
@@ -44,26 +44,27 @@ protected:
 class TFrmName : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmName(TFrmMain *frmMain);
+    // A dialog of `window` for the name that `panel` shows.
+    TFrmName(TNamePanel &panel, QWidget *window);
 
-    // Runs on every showing: the codes of charaNameCodes, the text of
-    // editCharaName, the focus on the name field with its text selected.
+    // Runs on every showing: the panel's name codes and name text, the focus
+    // on the name field with its text selected.
     void FormShow();
     // Name text to the eight code fields, through the full-width mapping.
     void nameToCodes();
     // Code fields to name text, trailing blanks dropped.
     void codesToName();
-    // Hands name text and codes to the main window and closes the dialog.
+    // Hands name text and codes to the panel and closes the dialog.
     void commitName();
 
     void editSetNameKeyDown(int key);
     void editSetNameKeyPress(QChar &key);
     void editSetNameExit();
-    void editNmCodeChange(QObject *sender);
-    void editNmCodeKeyDown(QObject *sender, int key);
-    void editNmCodeKeyPress(QObject *sender, QChar &key);
-    void editNmCodeExit(QObject *sender);
-    void editNmCodeDblClick(QObject *sender);
+    void editNmCodeChange(QLineEdit *field);
+    void editNmCodeKeyDown(int key);
+    void editNmCodeKeyPress(QChar &key);
+    void editNmCodeExit();
+    void editNmCodeDblClick(QLineEdit *field);
     void btnNameOkClick();
     void btnNameNoClick();
 
@@ -84,5 +85,5 @@ private:
     void createCodeFields();
     int codeFieldNumber(std::size_t index) const;
 
-    TFrmMain *m_frmMain;
+    TNamePanel &m_panel;
 };

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "app/uniQuorvane.h"
 #include "controls/myedit.h"
 #include "naming/namecodes.h"
+#include "naming/namepanel.h"
 #include "naming/nametables.h"
 #include "platform/text.h"
 
@@ -167,13 +167,13 @@ void TNameEdit::mouseDoubleClickEvent(QMouseEvent *event)
     emit doubleClicked();
 }
 
-TFrmName::TFrmName(TFrmMain *frmMain) : QDialog(frmMain), m_frmMain(frmMain)
+TFrmName::TFrmName(TNamePanel &panel, QWidget *window) : QDialog(window), m_panel(panel)
 {
     setObjectName(QStringLiteral("FrmName"));
     setWindowTitle(QStringLiteral("名前変更"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(frmMain->font()); // a dialog window does not inherit its parent's font
+    setFont(window->font()); // a dialog window does not inherit its parent's font
     {
         QPalette pal = palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -209,7 +209,6 @@ void TFrmName::createCodeFields()
         field->setText(QStringLiteral("0"));
         field->setMaxLength(3);
         field->setGeometry(52 + 31 * (k - 1), 59, 30, 20);
-        setTag(field, k);
         connect(field, &QLineEdit::textChanged, this, [this, field] { editNmCodeChange(field); });
         connect(field, &TMyEdit::doubleClicked, this, [this, field] { editNmCodeDblClick(field); });
         field->installEventFilter(this);
@@ -239,9 +238,10 @@ void TFrmName::showEvent(QShowEvent *event)
 
 void TFrmName::FormShow()
 {
+    const NameCodes codes = m_panel.nameCodes();
     for (std::size_t i = 0; i < editNmCode.size(); ++i)
-        editNmCode[i]->setText(QString::number(m_frmMain->charaNameCodes[i]));
-    editSetName->setText(m_frmMain->editCharaName->text());
+        editNmCode[i]->setText(QString::number(codes[i]));
+    editSetName->setText(m_panel.shownName());
     editSetName->setFocus(Qt::OtherFocusReason);
     editSetName->selectAll();
 }
@@ -263,9 +263,10 @@ void TFrmName::codesToName()
 
 void TFrmName::commitName()
 {
-    m_frmMain->editCharaName->setText(editSetName->text());
+    NameCodes codes{};
     for (std::size_t i = 0; i < editNmCode.size(); ++i)
-        m_frmMain->charaNameCodes[i] = static_cast<std::uint8_t>(codeFieldNumber(i) & 0xFF);
+        codes[i] = static_cast<std::uint8_t>(codeFieldNumber(i) & 0xFF);
+    m_panel.takeName(editSetName->text(), codes);
     accept();
 }
 
@@ -290,11 +291,8 @@ void TFrmName::editSetNameExit()
     codesToName();
 }
 
-void TFrmName::editNmCodeChange(QObject *sender)
+void TFrmName::editNmCodeChange(QLineEdit *field)
 {
-    auto *field = qobject_cast<QLineEdit *>(sender);
-    if (!field)
-        return;
     const int n = codeFieldValue(field->text().toStdString());
     const QString normal = QString::number(n);
     if (field->text() != normal)
@@ -303,7 +301,7 @@ void TFrmName::editNmCodeChange(QObject *sender)
         field->selectAll(); // the next digit replaces the 0
 }
 
-void TFrmName::editNmCodeKeyDown(QObject *, int key)
+void TFrmName::editNmCodeKeyDown(int key)
 {
     if (!isReturnKey(key))
         return;
@@ -311,19 +309,15 @@ void TFrmName::editNmCodeKeyDown(QObject *, int key)
     commitName();
 }
 
-void TFrmName::editNmCodeKeyPress(QObject *, QChar &key)
+void TFrmName::editNmCodeKeyPress(QChar &key)
 {
     if (key == QChar(u'\r'))
         key = QChar();
 }
 
-void TFrmName::editNmCodeExit(QObject *) { codesToName(); }
+void TFrmName::editNmCodeExit() { codesToName(); }
 
-void TFrmName::editNmCodeDblClick(QObject *sender)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(sender))
-        edit->selectAll();
-}
+void TFrmName::editNmCodeDblClick(QLineEdit *field) { field->selectAll(); }
 
 void TFrmName::btnNameOkClick() { commitName(); }
 
@@ -357,8 +351,8 @@ bool TFrmName::eventFilter(QObject *watched, QEvent *event)
             editSetNameKeyDown(key);
             editSetNameKeyPress(typed);
         } else {
-            editNmCodeKeyDown(watched, key);
-            editNmCodeKeyPress(watched, typed);
+            editNmCodeKeyDown(key);
+            editNmCodeKeyPress(typed);
         }
         return typed.isNull();
     }
@@ -371,7 +365,7 @@ bool TFrmName::eventFilter(QObject *watched, QEvent *event)
         if (isName)
             editSetNameExit();
         else
-            editNmCodeExit(watched);
+            editNmCodeExit();
     }
     return false;
 }

@@ -12,7 +12,6 @@ namespace {
 using namespace charfield;
 
 constexpr int kLevelBits = 6;
-constexpr std::uint32_t kLevelMask = (1u << kLevelBits) - 1; // 0x3F
 constexpr int kLpUnset = 128; // "現在LP" 128 reads as 0 (stored for name indices 8 and 10)
 
 // sGrid1 rows (1-based) of the values with a special rule.
@@ -25,14 +24,10 @@ constexpr int kSchool1Row = 12;
 constexpr int kSchool2Row = 13;
 
 // Value bits `first`..`first + count - 1` of a stored byte.
-constexpr int bitsOf(std::uint8_t b, int first, int count)
-{
-    return (b >> first) & ((1 << count) - 1);
-}
+constexpr int bitsOf(std::uint8_t b, int first, int count) { return static_cast<int>(bitField(b, first, count)); }
 constexpr std::uint8_t withBits(std::uint8_t b, int first, int count, std::uint32_t value)
 {
-    const auto mask = static_cast<std::uint32_t>(((1 << count) - 1) << first);
-    return static_cast<std::uint8_t>((b & ~mask) | ((value << first) & mask));
+    return static_cast<std::uint8_t>(withBitField(b, first, count, value));
 }
 
 // Bits 7..6 of byte 13 and the cmbJutu1 entry they show: 00 "蒼龍術",
@@ -115,7 +110,7 @@ CharaView decodeCharaRecord(ConstCharaRecordBytes r)
     stored[kSwordRow] = bitsOf(r[swordLevel.offset], 0, kLevelBits);
     const std::uint32_t packed = readField(r, packedLevels.offset, packedLevels.width);
     for (int i = 0; i < 4; ++i)
-        stored[kFirstPackedRow + i] = static_cast<int>((packed >> (kLevelBits * i)) & kLevelMask);
+        stored[kFirstPackedRow + i] = static_cast<int>(bitField(packed, kLevelBits * i, kLevelBits));
 
     // A school level of 0 shows "（なし）" whatever the school bits say.
     const std::uint8_t b13 = r[school1.offset];
@@ -157,7 +152,7 @@ void encodeCharaRecord(const CharaView &v, CharaRecordBytes r)
     r[swordLevel.offset] = withBits(r[swordLevel.offset], 0, kLevelBits, static_cast<std::uint32_t>(row(kSwordRow)));
     std::uint32_t packed = 0;
     for (int i = 0; i < 4; ++i)
-        packed |= (static_cast<std::uint32_t>(row(kFirstPackedRow + i)) & kLevelMask) << (kLevelBits * i);
+        packed = withBitField(packed, kLevelBits * i, kLevelBits, static_cast<std::uint32_t>(row(kFirstPackedRow + i)));
     writeField(r, packedLevels.offset, packedLevels.width, packed);
 
     r[school1.offset] = schoolByte(row(kSchool1Row), school1BitsOf(v.school1Entry), kSchool1NoneBits);

@@ -12,8 +12,8 @@
 
 namespace quorvane {
 
-inline constexpr std::size_t kCharaRecordSize = 41;
-inline constexpr int kPartyMemberCount = 6;
+inline constexpr std::size_t kCharaRecordSize = slotlayout::charaRecordSize;
+inline constexpr int kPartyMemberCount = slotlayout::charaRecordCount;
 
 using CharaRecordBytes = std::span<std::uint8_t, kCharaRecordSize>;
 using ConstCharaRecordBytes = std::span<const std::uint8_t, kCharaRecordSize>;
@@ -66,10 +66,9 @@ static_assert(fieldsTileRecord());
 // Slot offset of member n's record (n = 1..6): 2, 43, 84, 125, 166, 207.
 constexpr std::size_t charaRecordOffset(int member)
 {
-    return 2 + kCharaRecordSize * static_cast<std::size_t>(member - 1);
+    return slotlayout::charaRecords.at(kCharaRecordSize * static_cast<std::size_t>(member - 1));
 }
-// The records end where the protagonist name codes begin (slot offset 248).
-static_assert(charaRecordOffset(kPartyMemberCount) + kCharaRecordSize == 248);
+static_assert(charaRecordOffset(kPartyMemberCount) + kCharaRecordSize == slotlayout::charaRecords.end());
 
 // Record of member 1..6 within a slot.
 inline CharaRecordBytes charaRecordAt(SlotBytes slot, int member)

@@ -31,6 +31,21 @@ inline void setBit(std::span<std::uint8_t> bytes, std::size_t offset, int bit, b
         bytes[offset] = static_cast<std::uint8_t>(bytes[offset] & ~mask);
 }
 
+// Bit `bit` of a value.
+constexpr bool getBit(std::uint32_t value, int bit) { return (value >> bit) & 1u; }
+
+// Bits first..first + count - 1 of a value, as a number.
+constexpr std::uint32_t bitField(std::uint32_t value, int first, int count)
+{
+    return (value >> first) & ((1u << count) - 1);
+}
+// `value` with bits first..first + count - 1 replaced by the low bits of `field`.
+constexpr std::uint32_t withBitField(std::uint32_t value, int first, int count, std::uint32_t field)
+{
+    const std::uint32_t mask = ((1u << count) - 1) << first;
+    return (value & ~mask) | ((field << first) & mask);
+}
+
 // High (bits 4..7) and low (bits 0..3) nibble of a byte.
 inline int highNibble(std::uint8_t b) { return b >> 4; }
 inline int lowNibble(std::uint8_t b) { return b & 0x0F; }

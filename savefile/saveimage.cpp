@@ -37,10 +37,11 @@ void slotChecksum(SaveImage &image, std::size_t slotBase)
     // for a zero total), which two folds of the plain total give. So each
     // group of four words needs no branch.
     const SlotBytes slot = slotAt(image, slotBase);
-    const std::uint8_t *p = slot.data() + 2;
+    const std::uint8_t *p = slot.data() + slotlayout::checksum.end();
     std::uint32_t s = static_cast<std::uint32_t>(slotNumberOf(slotBase));
-    constexpr std::size_t kGroups = (kSlotSize / 2 - 1) / 4; // 1364 words
-    static_assert((kSlotSize / 2 - 1) % 4 == 0);
+    constexpr std::size_t kWords = (kSlotSize - slotlayout::checksum.end()) / 2; // 1364 words
+    constexpr std::size_t kGroups = kWords / 4;
+    static_assert(kWords % 4 == 0);
     const auto word = [](const std::uint8_t *w) { return static_cast<std::uint32_t>(w[0] | w[1] << 8); };
     for (std::size_t g = 0; g < kGroups; ++g, p += 8) {
         std::uint32_t t = s + (word(p) + word(p + 2) + word(p + 4));

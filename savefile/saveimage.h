@@ -12,9 +12,10 @@
 #include <optional>
 #include <span>
 
+#include "savefile/slotlayout.h"
+
 namespace quorvane {
 
-inline constexpr std::size_t kSlotSize = 2730;
 inline constexpr int kSlotCount = 3;
 inline constexpr std::size_t kImageSize = kSlotSize * kSlotCount; // 8190
 inline constexpr std::size_t kImageFileOffset = 2;                // image byte 0 = file byte 2
@@ -29,9 +30,9 @@ using ConstSlotBytes = std::span<const std::uint8_t, kSlotSize>;
 
 // Slot offsets looked at by the file layer.
 namespace slotfield {
-inline constexpr std::size_t checksum = 0;    // 2 bytes, little-endian
-inline constexpr std::size_t blankTestLength = 10;
-inline constexpr std::size_t partySize = 272; // 1..7 for a slot in use
+inline constexpr std::size_t checksum = slotlayout::checksum.offset; // 2 bytes, little-endian
+inline constexpr std::size_t blankTestLength = slotlayout::blankTestLength;
+inline constexpr std::size_t partySize = slotlayout::partySize.offset; // 1..7 for a slot in use
 } // namespace slotfield
 
 // Image offset of slot n (1..3) and slot number of an image offset.

@@ -6,15 +6,16 @@
 #include <cstddef>
 
 #include "savefile/saveimage.h"
+#include "savefile/slotlayout.h"
 
 namespace quorvane {
 
 namespace enemylevels {
 inline constexpr int categoryCount = 17;
-inline constexpr std::size_t first = 693; // row r (1..17) of sGrid4 is byte 692 + r
+inline constexpr std::size_t first = slotlayout::enemyLevels.offset; // row r (1..17) of sGrid4 is byte 692 + r
 inline constexpr std::size_t last = first + categoryCount - 1;
 } // namespace enemylevels
-static_assert(enemylevels::last == 709);
+static_assert(enemylevels::last == slotlayout::enemyLevels.last());
 
 // The level column of sGrid4, row 1 first.
 struct EnemyLevelsView {

@@ -40,12 +40,12 @@ void applyWrite(SlotBytes slot, const EventWrite &w)
             continue;
         }
         for (int bit = 0; bit < 8; ++bit)
-            if ((w.value >> bit) & 1)
+            if (getBit(w.value, bit))
                 setBit(slot, offset, bit, w.op == Op::SetBits);
     }
 }
 
-// Code c's mark: byte 517 + c / 2, high nibble for even c, low nibble for odd c.
+// Code c's mark: byte charaMarkTable + c / 2, high nibble for even c, low nibble for odd c.
 int charaMark(SlotBytes slot, int code)
 {
     const std::uint8_t b = slot[charaMarkTable + static_cast<std::size_t>(code / 2)];
@@ -80,7 +80,8 @@ void rebuildRosterAndMarks(SlotBytes slot)
 {
     const int n = std::min<int>(slot[partyCount], rosterSize);
     for (int k = 1; k <= n; ++k) {
-        int c = slot[2 + 41 * static_cast<std::size_t>(k - 1)]; // first byte of CharacterRecord k
+        // First byte of member k's record.
+        int c = slot[slotlayout::charaRecords.at(slotlayout::charaRecordSize * static_cast<std::size_t>(k - 1))];
         slot[partyRoster + static_cast<std::size_t>(k - 1)] = static_cast<std::uint8_t>(c);
         if (c > 40)
             continue;

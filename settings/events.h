@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "savefile/saveimage.h"
+#include "savefile/slotlayout.h"
 
 namespace quorvane {
 
@@ -32,43 +33,54 @@ struct EventWrite {
 };
 using Op = EventWrite::Op;
 
+// Box `box` applies `op` with `value` to bytes from..to of `range`.
+constexpr EventWrite write(int box, Op op, slotlayout::Range range, std::size_t from, std::size_t to, std::uint8_t value)
+{
+    return {box, op, range.at(from), range.at(to), value};
+}
+// ... and to the whole range.
+constexpr EventWrite write(int box, Op op, slotlayout::Range range, std::uint8_t value)
+{
+    return {box, op, range.first(), range.last(), value};
+}
+
 // In box order; a box's rows run in order (box 06 overwrites 1787 after its fill).
 inline constexpr std::array<EventWrite, 27> boxEffects{{
-    {1, Op::SetBits, 279, 279, 0x5F},     // 陣形全取得: bits 0..4, 6
-    {1, Op::SetBits, 280, 280, 0xE0},     //   bits 5..7
-    {2, Op::Fill, 685, 690, 0xFF},        // 陣形技・術全取得
-    {3, Op::Fill, 1923, 1928, 0xFF},      // ﾏｽｺﾝ陣形全取得
-    {4, Op::Fill, 1935, 1936, 0xFF},      // ﾏｽｺﾝ作戦全取得
-    {5, Op::Fill, 1852, 1859, 0xFF},      // ﾄﾚｰﾄﾞ技全取得
-    {6, Op::Fill, 1774, 1804, 0xFF},      // ﾄﾚｰﾄﾞ物件全取得
-    {6, Op::Fill, 1787, 1787, 0xF7},
-    {6, Op::Fill, 1805, 1805, 0xFE},
-    {7, Op::Fill, 1840, 1842, 0x00},      // ﾄﾚｰﾄﾞ総資金MAX
-    {7, Op::Fill, 1843, 1843, 0xF0},
-    {7, Op::Fill, 1844, 1844, 0xFF},
-    {7, Op::Fill, 1845, 1845, 0x7F},
-    {8, Op::SetBits, 601, 601, 0x02},     // ﾄﾚｰﾄﾞｲﾍﾞﾝﾄ発生中
-    {9, Op::Fill, 353, 360, 0x63},        // 倉庫ｱｲﾃﾑ全取得: warehouse counts
-    {9, Op::Fill, 361, 468, 0x99},
-    {9, Op::Fill, 469, 484, 0x63},
-    {9, Op::Fill, 485, 492, 0x99},
-    {10, Op::ClearBits, 563, 563, 0x0F},  // ﾄｰﾅﾒﾝﾄ参加可
-    {11, Op::ClearBits, 564, 564, 0x08},  // an item counts as not yet obtained
-    {12, Op::ClearBits, 602, 602, 0x03},  // another item counts as not yet obtained
-    {13, Op::ClearBits, 583, 583, 0x08},  // 13..18: a battle can be fought again
-    {14, Op::ClearBits, 568, 568, 0xE0},
-    {15, Op::ClearBits, 562, 562, 0x0F},
-    {16, Op::ClearBits, 561, 561, 0xF0},
-    {17, Op::ClearBits, 562, 562, 0xF0},
-    {18, Op::ClearBits, 561, 561, 0x0F},
+    write(1, Op::SetBits, slotlayout::eventBox01, 0, 0, 0x5F),         // 陣形全取得: 279, bits 0..4, 6
+    write(1, Op::SetBits, slotlayout::eventBox01, 1, 1, 0xE0),         //   280, bits 5..7
+    write(2, Op::Fill, slotlayout::eventBox02, 0xFF),                  // 陣形技・術全取得: 685..690
+    write(3, Op::Fill, slotlayout::eventBox03, 0xFF),                  // ﾏｽｺﾝ陣形全取得: 1923..1928
+    write(4, Op::Fill, slotlayout::eventBox04, 0xFF),                  // ﾏｽｺﾝ作戦全取得: 1935..1936
+    write(5, Op::Fill, slotlayout::eventBox05, 0xFF),                  // ﾄﾚｰﾄﾞ技全取得: 1852..1859
+    write(6, Op::Fill, slotlayout::eventBox06, 0, 30, 0xFF),           // ﾄﾚｰﾄﾞ物件全取得: 1774..1804
+    write(6, Op::Fill, slotlayout::eventBox06, 13, 13, 0xF7),          //   1787
+    write(6, Op::Fill, slotlayout::eventBox06, 31, 31, 0xFE),          //   1805
+    write(7, Op::Fill, slotlayout::eventBox07, 0, 2, 0x00),            // ﾄﾚｰﾄﾞ総資金MAX: 1840..1842
+    write(7, Op::Fill, slotlayout::eventBox07, 3, 3, 0xF0),            //   1843
+    write(7, Op::Fill, slotlayout::eventBox07, 4, 4, 0xFF),            //   1844
+    write(7, Op::Fill, slotlayout::eventBox07, 5, 5, 0x7F),            //   1845
+    write(8, Op::SetBits, slotlayout::eventBox08, 0x02),               // ﾄﾚｰﾄﾞｲﾍﾞﾝﾄ発生中: 601
+    write(9, Op::Fill, slotlayout::warehouse, 0, 7, 0x63),             // 倉庫ｱｲﾃﾑ全取得: 353..360
+    write(9, Op::Fill, slotlayout::warehouse, 8, 115, 0x99),           //   361..468
+    write(9, Op::Fill, slotlayout::warehouse, 116, 131, 0x63),         //   469..484
+    write(9, Op::Fill, slotlayout::warehouse, 132, 139, 0x99),         //   485..492
+    write(10, Op::ClearBits, slotlayout::eventBox10, 0x0F),            // ﾄｰﾅﾒﾝﾄ参加可: 563
+    write(11, Op::ClearBits, slotlayout::eventBox11, 0x08),            // 564: an item counts as not yet obtained
+    write(12, Op::ClearBits, slotlayout::eventBox12, 0x03),            // 602: another item counts as not yet obtained
+    write(13, Op::ClearBits, slotlayout::eventBox13, 0x08),            // 583; 13..18: a battle can be fought again
+    write(14, Op::ClearBits, slotlayout::eventBox14, 0xE0),            // 568
+    write(15, Op::ClearBits, slotlayout::eventBoxes15To18, 1, 1, 0x0F), // 562
+    write(16, Op::ClearBits, slotlayout::eventBoxes15To18, 0, 0, 0xF0), // 561
+    write(17, Op::ClearBits, slotlayout::eventBoxes15To18, 1, 1, 0xF0), // 562
+    write(18, Op::ClearBits, slotlayout::eventBoxes15To18, 0, 0, 0x0F), // 561
 }};
 
-inline constexpr std::size_t partyCount = 272;     // 1..6 members; 7 counts as 6 here
-inline constexpr std::size_t partyRoster = 282;    // 282..287: character code of member 1..6
-inline constexpr int rosterSize = 6;
-inline constexpr std::size_t charaMarkTable = 517; // 517..532: a 4-bit mark per code 0..31
-inline constexpr int markedCodes = 32;
-inline constexpr std::size_t code31Byte = 619;     // low nibble 6 while code 31 is in the party
+inline constexpr std::size_t partyCount = slotlayout::partySize.offset; // 1..6 members; 7 counts as 6 here
+inline constexpr std::size_t partyRoster = slotlayout::roster.offset;   // character code of member 1..6
+inline constexpr int rosterSize = static_cast<int>(slotlayout::roster.length);
+inline constexpr std::size_t charaMarkTable = slotlayout::charaMarks.offset; // a 4-bit mark per code 0..31
+inline constexpr int markedCodes = 2 * static_cast<int>(slotlayout::charaMarks.length);
+inline constexpr std::size_t code31Byte = slotlayout::code31Byte.offset; // low nibble 6 while code 31 is in the party
 inline constexpr int partyMark = 0xA;              // in the party
 inline constexpr int keptMark = 0xC;               // another state of codes 0..7, never overwritten
 } // namespace events

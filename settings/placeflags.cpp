@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "savefile/bytefields.h"
+#include "savefile/slotlayout.h"
 
 namespace quorvane {
 
@@ -13,7 +14,7 @@ constexpr bool mapIsOrderedAndInRange()
 {
     for (std::size_t i = 0; i < placeFlagMap.size(); ++i) {
         const PlaceFlagBit f = placeFlagMap[i];
-        if (f.offset < 493 || f.offset > 513 || f.bit < 0 || f.bit > 7)
+        if (f.offset < slotlayout::placeBits.first() || f.offset > slotlayout::placeBits.last() || f.bit < 0 || f.bit > 7)
             return false;
         if (f.offset == 494 || f.offset == 507 || f.offset == 510 || f.offset == 512)
             return false;

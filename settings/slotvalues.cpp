@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "savefile/bytefields.h"
+#include "savefile/numbertext.h"
 
 namespace quorvane {
 
@@ -25,7 +26,7 @@ constexpr bool fieldsAreSeparate()
     all[n++] = {dialogue.offset, 1};
     for (std::size_t i = 0; i < n; ++i) {
         const SlotField a = all[i];
-        if (a.width < 1 || a.width > 4 || a.offset < 256 || a.offset + a.width > kSlotSize)
+        if (a.width < 1 || a.width > 4 || a.offset < slotlayout::nameCodes.end() || a.offset + a.width > kSlotSize)
             return false;
         for (std::size_t j = i + 1; j < n; ++j) {
             const SlotField b = all[j];
@@ -92,24 +93,11 @@ std::uint32_t numericEditLimit(int tag)
     }
 }
 
-std::uint32_t numericTextValue(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    std::uint64_t value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return 0;
-        value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(ch - '0'), 0xFFFFFFFFu);
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
 std::string normaliseNumericText(int tag, std::string_view text)
 {
     // The ten-digit bank deposit beyond 2147483647 (2100000000) is the clamp
     // of a saturated value, like every other number above its edit's limit.
-    const std::uint32_t n = std::min(numericTextValue(text), numericEditLimit(tag));
+    const std::uint32_t n = std::min(editValue(text), numericEditLimit(tag));
     return std::to_string(n);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "savefile/saveimage.h"
+#include "savefile/slotlayout.h"
 
 namespace quorvane {
 
@@ -23,17 +24,17 @@ struct SlotField {
 namespace slotvalues {
 // The fields behind numericEdit 0..6, by Tag.
 inline constexpr std::array<SlotField, 7> numericFields{{
-    {273, 2},  // 0: money carried
-    {275, 4},  // 1: bank deposit
-    {258, 1},  // 2: play time, hours (not limited to a game limit)
-    {259, 1},  // 3: play time, minutes (not limited to 59)
-    {1962, 1}, // 4: position X
-    {1963, 1}, // 5: position Y
-    {262, 2},  // 6: position Z
+    {slotlayout::money.offset, 2},       // 0: money carried
+    {slotlayout::bankDeposit.offset, 4}, // 1: bank deposit
+    {slotlayout::playHours.offset, 1},   // 2: play time, hours (not limited to a game limit)
+    {slotlayout::playMinutes.offset, 1}, // 3: play time, minutes (not limited to 59)
+    {slotlayout::positionX.offset, 1},   // 4: position X
+    {slotlayout::positionY.offset, 1},   // 5: position Y
+    {slotlayout::positionZ.offset, 2},   // 6: position Z
 }};
 // numericEdit 7: greed is the high nibble of this byte; the low nibble belongs
 // to other data and is never changed.
-inline constexpr std::size_t greedByte = 585;
+inline constexpr std::size_t greedByte = slotlayout::greed.offset;
 inline constexpr int greedTag = 7;
 
 // A one-byte code shown by a fixed list whose last entry, `catchAll`, also
@@ -42,9 +43,9 @@ struct CatchAllField {
     std::size_t offset;
     int catchAll;
 };
-inline constexpr CatchAllField star{256, 4};     // cmbSt01, 5 entries
-inline constexpr CatchAllField weapon{257, 8};   // cmbSt02, 9 entries ("なし" last)
-inline constexpr CatchAllField dialogue{577, 8}; // cmbCharaMsg, 9 entries ("？？？" last)
+inline constexpr CatchAllField star{slotlayout::star.offset, 4};             // cmbSt01, 5 entries
+inline constexpr CatchAllField weapon{slotlayout::weapon.offset, 8};         // cmbSt02, 9 entries ("なし" last)
+inline constexpr CatchAllField dialogue{slotlayout::dialogueType.offset, 8}; // cmbCharaMsg, 9 entries ("？？？" last)
 } // namespace slotvalues
 
 // What numericEdit 0..7 and the three lists show. `edits` are the raw stored
@@ -69,14 +70,9 @@ void encodeSlotValues(const SlotValuesView &view, SlotBytes slot);
 // 7 gives 15, 8 gives 99, every other Tag 255. There is no lower limit.
 std::uint32_t numericEditLimit(int tag);
 
-// Integer value of an edit's text. A text converts when it is a non-empty run
-// of the digits 0..9; any other text (empty, a sign, a blank, a letter) counts
-// as 0. A run of digits too large for 32 bits counts as 4294967295, which is
-// above every limit, so an over-long number is never mistaken for 0.
-std::uint32_t numericTextValue(std::string_view text);
-
 // The text numericEdit `tag` shows after its change handler has run: the
-// value of `text`, cut to the edit's limit, as decimal text without leading
+// value of `text` (editValue: a run of digits alone, any other text 0; a
+// number too large for 32 bits counts as 4294967295, above every limit), cut to the edit's limit, as decimal text without leading
 // zeros. A bank deposit of ten digits beyond 2147483647 gives 2100000000.
 std::string normaliseNumericText(int tag, std::string_view text);
 

@@ -10,18 +10,17 @@
 #include <vector>
 
 #include "savefile/saveimage.h"
+#include "savefile/slotlayout.h"
 
 namespace quorvane {
 
 namespace tecfield {
 // tecMasteryFlags: technique t is bit 0x80 >> (t % 8) of byte 653 + t / 8,
 // so the most significant bit of a byte holds its lowest technique number.
-inline constexpr std::size_t tecMasteryFlags = 653;
-inline constexpr std::size_t tecMasteryFlagsLength = 32;
+inline constexpr std::size_t tecMasteryFlags = slotlayout::tecFlags.offset;
+inline constexpr std::size_t tecMasteryFlagsLength = slotlayout::tecFlags.length;
 } // namespace tecfield
 
-static_assert(tecfield::tecMasteryFlags + tecfield::tecMasteryFlagsLength == 685,
-              "the flags end where the bytes of event box 02 begin");
 
 inline constexpr int kTecModeCount = 3;
 

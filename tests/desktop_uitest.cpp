@@ -104,11 +104,11 @@ private slots:
 
         WindowUnderTest t;
         TFrmMain &w = *t.w;
-        QCOMPARE(dragAndDrop(w.sGrid1->viewport(), data), accepted);
+        QCOMPARE(dragAndDrop(sGrid(w, 1)->viewport(), data), accepted);
 
-        QCOMPARE(w.openFileName, loaded ? dir.filePath(files.front()) : QString());
-        QCOMPARE(w.menuFileSave->isEnabled(), loaded);
-        QCOMPARE(w.menuSelSaveItems[1]->isChecked(), loaded);
+        QCOMPARE(openFileName(w), loaded ? dir.filePath(files.front()) : QString());
+        QCOMPARE(action(w, "menuFileSave")->isEnabled(), loaded);
+        QCOMPARE(menuSelSave(w, 2)->isChecked(), loaded);
         if (message.isEmpty()) {
             QVERIFY(t.prompter.shown.empty());
         } else {
@@ -125,13 +125,13 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(open);
-        QCOMPARE(w.openFileName, open);
+        QCOMPARE(openFileName(w), open);
 
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(other)});
-        QVERIFY(!dragAndDrop(w.pgCtrl, data));
-        QCOMPARE(w.openFileName, open);
-        QVERIFY(w.menuFileSave->isEnabled());
+        QVERIFY(!dragAndDrop(control<QTabWidget>(w, "pgCtrl"), data));
+        QCOMPARE(openFileName(w), open);
+        QVERIFY(action(w, "menuFileSave")->isEnabled());
         QVERIFY(t.prompter.shown.empty());
     }
 
@@ -221,7 +221,7 @@ private slots:
             const bool named = qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) ||
                                qobject_cast<QAbstractItemView *>(w) || qobject_cast<QGroupBox *>(w) ||
                                qobject_cast<QMenu *>(w) || (button && !button->text().isEmpty()) ||
-                               t.w->pgCtrl->indexOf(w) >= 0;
+                               control<QTabWidget>(*t.w, "pgCtrl")->indexOf(w) >= 0;
             if (!named)
                 continue;
             const QString name = w->accessibleName();

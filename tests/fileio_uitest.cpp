@@ -168,21 +168,13 @@ protected:
     void beforeReplace() override
     {
         QFile(marker).open(QIODevice::WriteOnly);
-        for (;;)
+        for (;;) // hangs here until the test kills the process: the hang is the fault under test
             std::this_thread::sleep_for(std::chrono::hours(1));
     }
 };
 
 const QString kWriteFailed = QStringLiteral("データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
 const QString kMissing = QStringLiteral("保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
-
-bool saveWithYes(WindowUnderTest &t)
-{
-    t.prompter.answers.push_back(true);
-    const std::size_t before = t.prompter.shown.size();
-    QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
-    return t.prompter.shown.size() == before + 1; // only the question was shown
-}
 
 } // namespace
 
@@ -198,8 +190,8 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        t.w->saveImage[100] ^= 0x5A; // slot 1, in memory
-        QVERIFY(saveWithYes(t));
+        saveImage(*t.w)[100] ^= 0x5A; // slot 1, in memory
+        QVERIFY(t.saveWithYes());
         const QByteArray saved = readFile(path);
         QCOMPARE(saved.size(), original.size());
         QCOMPARE(saved.mid(2732), original.mid(2732));
@@ -220,11 +212,11 @@ private slots:
         disk.fault = Fault::NoTemporary;
         WindowUnderTest t({}, &disk);
         t.openThroughMenu(path);
-        QVERIFY(saveWithYes(t));
+        QVERIFY(t.saveWithYes());
         const QByteArray saved = readFile(path);
         QCOMPARE(saved.size(), 3000);
         QCOMPARE(saved.left(2), original.left(2));
-        QCOMPARE(quint8(saved[2]), t.w->saveImage[0]); // the new checksum
+        QCOMPARE(quint8(saved[2]), saveImage(*t.w)[0]); // the new checksum
     }
 
     void injectedFailuresAreReported_data()
@@ -253,7 +245,7 @@ private slots:
         FaultyDisk disk;
         WindowUnderTest t({}, &disk);
         t.openThroughMenu(path);
-        QVERIFY(t.w->menuFileSave->isEnabled());
+        QVERIFY(action(*t.w, "menuFileSave")->isEnabled());
         if (fault == -1) {
             QFile::remove(path);
         } else if (fault == -2) {
@@ -263,22 +255,21 @@ private slots:
             disk.fault = Fault(fault);
         }
         // Changes in both halves of slot 1, so that a half-written slot differs.
-        t.w->saveImage[500] ^= 0xFF;
-        t.w->saveImage[2000] ^= 0xFF;
-        t.prompter.answers.push_back(true);
+        saveImage(*t.w)[500] ^= 0xFF;
+        saveImage(*t.w)[2000] ^= 0xFF;
         const std::size_t before = t.prompter.shown.size();
-        QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+        t.saveAnswering(true);
         // The committed slot stays in memory: its checksum is the recomputed one.
-        quorvane::SaveImage check = t.w->saveImage;
+        quorvane::SaveImage check = saveImage(*t.w);
         quorvane::slotChecksum(check, 0);
-        QCOMPARE(check[0], t.w->saveImage[0]);
-        QCOMPARE(check[1], t.w->saveImage[1]);
+        QCOMPARE(check[0], saveImage(*t.w)[0]);
+        QCOMPARE(check[1], saveImage(*t.w)[1]);
         if (message.isEmpty()) {
             QCOMPARE(t.prompter.shown.size(), before + 1); // the question only
             const QByteArray onDisk = readFile(path);
             QCOMPARE(onDisk.size(), original.size());
             QCOMPARE(onDisk.left(2), original.left(2));
-            QCOMPARE(onDisk.mid(2, 2730), QByteArray(reinterpret_cast<const char *>(t.w->saveImage.data()), 2730));
+            QCOMPARE(onDisk.mid(2, 2730), QByteArray(reinterpret_cast<const char *>(saveImage(*t.w).data()), 2730));
             QCOMPARE(onDisk.mid(2732), original.mid(2732));
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
             return;
@@ -328,21 +319,19 @@ private slots:
         const QString warned = QStringLiteral("セーブNo.1 のデータを保存します。\n"
                                               "ディスク上のこのセーブは、開いた後に変更されています。\n"
                                               "よろしいですか？");
-        t.w->saveImage[100] ^= 0x5A;
-        t.prompter.answers.push_back(false);
-        QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+        saveImage(*t.w)[100] ^= 0x5A;
+        t.saveAnswering(false);
         QCOMPARE(t.prompter.shown.back().caption, QStringLiteral("保存確認"));
         QCOMPARE(t.prompter.shown.back().text, told ? warned : plain);
         QCOMPARE(readFile(path), onDisk); // declined: nothing written
 
-        QVERIFY(saveWithYes(t));
+        QVERIFY(t.saveWithYes());
         QCOMPARE(t.prompter.shown.back().text, told ? warned : plain);
         const QByteArray saved = readFile(path);
-        QCOMPARE(saved.mid(2, 2730), QByteArray(reinterpret_cast<const char *>(t.w->saveImage.data()), 2730));
+        QCOMPARE(saved.mid(2, 2730), QByteArray(reinterpret_cast<const char *>(saveImage(*t.w).data()), 2730));
         QCOMPARE(saved.mid(2732), onDisk.mid(2732)); // another slot's change on disk is kept
         // The disk now holds what the editor wrote: the next save asks plainly.
-        t.prompter.answers.push_back(false);
-        QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+        t.saveAnswering(false);
         QCOMPARE(t.prompter.shown.back().text, plain);
     }
 
@@ -355,18 +344,17 @@ private slots:
         const QString path = writeFile(dir, "sync.srm", original);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        t.w->saveImage[100] ^= 0x5A;
+        saveImage(*t.w)[100] ^= 0x5A;
         {
             SyscallFault fault(true);
-            t.prompter.answers.push_back(true);
-            QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+            t.saveAnswering(true);
         }
         QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
         QCOMPARE(t.prompter.shown.back().text, kWriteFailed);
         QCOMPARE(readFile(path), original);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         // Once the disk syncs again, the same save goes through.
-        QVERIFY(saveWithYes(t));
+        QVERIFY(t.saveWithYes());
         QCOMPARE(quint8(readFile(path)[102]), quint8(original[102] ^ 0x5A));
     }
 
@@ -385,10 +373,10 @@ private slots:
         const ino_t inode = inodeOf(path);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        t.w->saveImage[100] ^= 0x5A;
+        saveImage(*t.w)[100] ^= 0x5A;
         {
             SyscallFault fault(false, error);
-            QVERIFY(saveWithYes(t));
+            QVERIFY(t.saveWithYes());
         }
         const QByteArray saved = readFile(path);
         QCOMPARE(saved.size(), original.size());
@@ -442,8 +430,8 @@ private slots:
         const ino_t inode = inodeOf(real);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        t.w->saveImage[100] ^= 0x5A;
-        QVERIFY(saveWithYes(t));
+        saveImage(*t.w)[100] ^= 0x5A;
+        QVERIFY(t.saveWithYes());
         const QByteArray saved = readFile(real);
         QCOMPARE(quint8(saved[102]), quint8(original[102] ^ 0x5A));
         QCOMPARE(saved.mid(2732), original.mid(2732));
@@ -493,13 +481,13 @@ private slots:
         }
         const QByteArray before = readFile(path);
         const ino_t inode = inodeOf(path);
-        t.w->saveImage[100] ^= 0x5A;
-        QVERIFY(saveWithYes(t));
+        saveImage(*t.w)[100] ^= 0x5A;
+        QVERIFY(t.saveWithYes());
         const QByteArray saved = readFile(path);
         QCOMPARE(saved.size(), before.size());
         QCOMPARE(inodeOf(path), inode);
         QCOMPARE(saved.left(2), before.left(2));
-        QCOMPARE(saved.mid(2, 2730), QByteArray(reinterpret_cast<const char *>(t.w->saveImage.data()), 2730));
+        QCOMPARE(saved.mid(2, 2730), QByteArray(reinterpret_cast<const char *>(saveImage(*t.w).data()), 2730));
         QVERIFY(saved.mid(2732) == before.mid(2732));
     }
 #endif

@@ -114,16 +114,16 @@ private slots:
     {
         const QString path = QStringLiteral(QV_SAMPLE_SAVE);
         WindowUnderTest t({path});
-        QVERIFY(!t.w->openFileName.isEmpty());
+        QVERIFY(!openFileName(*t.w).isEmpty());
         std::vector<ShownText> texts = shownTexts(t.w.get());
-        const std::vector<ShownText> dialog = shownTexts(t.w->FrmName);
+        const std::vector<ShownText> dialog = shownTexts(&nameDialog(*t.w));
         texts.insert(texts.end(), dialog.begin(), dialog.end());
         QVERIFY(texts.size() > 500); // the lists and grids are filled
         // Every glyph a name can hold, drawn in the name fields.
         QString glyphs;
         for (int code = 0; code <= 255; ++code)
             glyphs += fromShiftJis(quorvane::nameGlyph(code));
-        texts.push_back({t.w->editCharaName, glyphs});
+        texts.push_back({control<QLineEdit>(*t.w, "editCharaName"), glyphs});
 
         QStringList failures;
         for (const ShownText &s : texts)

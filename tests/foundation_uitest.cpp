@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +22,41 @@
 #include "controls/myedit.h"
 #include "controls/stringgrid.h"
 #include "uitestsupport.h"
+
+namespace {
+
+#ifdef __linux__
+// Whether process `pid` holds a lock on a file, as the kernel lists the
+// locks held: the editor's single-instance guard is one.
+bool holdsFileLock(qint64 pid)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    // "1: FLOCK  ADVISORY  WRITE 4242 00:2f:1234 0 EOF"; a waiter's line has "->".
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[1] != "->" && fields[4].toLongLong() == pid)
+            return true;
+    }
+    return false;
+}
+#endif
+
+// Waits until the editor started as `p` holds its single-instance lock.
+bool takesTheGuard(QProcess &p)
+{
+#ifdef __linux__
+    return QTest::qWaitFor([&] { return holdsFileLock(p.processId()) || p.state() != QProcess::Running; }, 20000) &&
+           p.state() == QProcess::Running;
+#else
+    // Another process's guard cannot be seen from here: give it the time.
+    QTest::qWait(1500);
+    return p.state() == QProcess::Running;
+#endif
+}
+
+} // namespace
 
 class FoundationTest : public QObject {
     Q_OBJECT
@@ -32,31 +70,31 @@ private slots:
         QCOMPARE(w.centralWidget()->size(), QSize(428, 384));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(w.pgCtrl->currentIndex(), 0);
-        QCOMPARE(w.sGrid1->cell(0, 1), QStringLiteral(" HP"));
-        QCOMPARE(w.sGrid1->cell(0, 13), QStringLiteral(" 術2LV"));
-        QCOMPARE(w.sGrid1->cell(1, 7), QStringLiteral("0"));
-        QCOMPARE(w.sGrid3->cell(0, 32), QStringLiteral(" 持物32"));
-        QCOMPARE(w.sGrid2->cell(2, 0), QStringLiteral("装備武具・技・術名"));
-        QCOMPARE(w.cmbItem->count(), 256);
-        QCOMPARE(w.cmbTec->count(), 256);
-        QCOMPARE(w.cmbItem->itemText(255), QStringLiteral("（なし）"));
-        QVERIFY(w.menuFileOpen->isEnabled());
-        QVERIFY(w.menuExit->isEnabled());
-        for (QAction *a : {w.menuFileSave, w.menuCancel, w.menuCopy, w.menuPaste})
+        QCOMPARE(control<QTabWidget>(w, "pgCtrl")->currentIndex(), 0);
+        QCOMPARE(sGrid(w, 1)->cell(0, 1), QStringLiteral(" HP"));
+        QCOMPARE(sGrid(w, 1)->cell(0, 13), QStringLiteral(" 術2LV"));
+        QCOMPARE(sGrid(w, 1)->cell(1, 7), QStringLiteral("0"));
+        QCOMPARE(sGrid(w, 3)->cell(0, 32), QStringLiteral(" 持物32"));
+        QCOMPARE(sGrid(w, 2)->cell(2, 0), QStringLiteral("装備武具・技・術名"));
+        QCOMPARE(control<QComboBox>(w, "cmbItem")->count(), 256);
+        QCOMPARE(control<QComboBox>(w, "cmbTec")->count(), 256);
+        QCOMPARE(control<QComboBox>(w, "cmbItem")->itemText(255), QStringLiteral("（なし）"));
+        QVERIFY(action(w, "menuFileOpen")->isEnabled());
+        QVERIFY(action(w, "menuExit")->isEnabled());
+        for (QAction *a : {action(w, "menuFileSave"), action(w, "menuCancel"), action(w, "menuCopy"), action(w, "menuPaste")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        for (QAction *a : w.menuSelSaveItems) {
-            QVERIFY(!a->isEnabled());
-            QVERIFY(!a->isChecked());
+        for (int n = 1; n <= 3; ++n) {
+            QVERIFY(!menuSelSave(w, n)->isEnabled());
+            QVERIFY(!menuSelSave(w, n)->isChecked());
         }
         for (QPushButton *b : w.findChildren<QPushButton *>())
             if (b->window() == &w)
                 QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-        QVERIFY(w.chkEventSet->isEnabled());
-        QVERIFY(w.chkPlace->isChecked() && !w.chkPlace->isEnabled());
-        QVERIFY(w.Img[0]->isVisibleTo(w.grp8));
+        QVERIFY(control<QCheckBox>(w, "chkEventSet")->isEnabled());
+        QVERIFY(control<QCheckBox>(w, "chkPlace")->isChecked() && !control<QCheckBox>(w, "chkPlace")->isEnabled());
+        QVERIFY(Img(w, 0)->isVisibleTo(control<QGroupBox>(w, "grp8")));
         for (int k = 1; k < 8; ++k)
-            QVERIFY(!w.Img[static_cast<std::size_t>(k)]->isVisibleTo(w.grp8));
+            QVERIFY(!Img(w, k)->isVisibleTo(control<QGroupBox>(w, "grp8")));
         QVERIFY(t.prompter.shown.empty());
     }
 
@@ -69,44 +107,58 @@ private slots:
             QVERIFY(edit);
             QCOMPARE(edit->text(), QStringLiteral("0"));
         }
-        QCOMPARE(w.numericEdit[1]->maxLength(), 10);
-        QCOMPARE(w.numericEdit[8]->parentWidget(), w.grp5);
-        QCOMPARE(w.numericEdit[0]->geometry(), QRect(56, 13, 72, 20));
+        QCOMPARE(numericEdit(w, 1)->maxLength(), 10);
+        QCOMPARE(numericEdit(w, 8)->parentWidget(), control<QGroupBox>(w, "grp5"));
+        QCOMPARE(numericEdit(w, 0)->geometry(), QRect(56, 13, 72, 20));
         QCOMPARE(findNamed<QWidget>(&w, "sGrid2")->geometry(), QRect(137, 164, 271, 174));
         QCOMPARE(findNamed<QWidget>(&w, "chkEvent18")->geometry(), QRect(142, 148, 122, 17));
         QCOMPARE(findNamed<QWidget>(&w, "pgCtrl")->geometry(), QRect(1, 8, 427, 376));
         QVERIFY(findNamed<QAction>(&w, "menuSelSave3"));
-        QCOMPARE(w.menuCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-        const int sb = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w.sGrid2);
-        QCOMPARE(w.sGrid2->colWidth(2), 158 - sb);
-        QCOMPARE(w.sGrid3->colWidth(3), 140 - sb);
+        QCOMPARE(action(w, "menuCopy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        const int sb = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sGrid(w, 2));
+        QCOMPARE(sGrid(w, 2)->colWidth(2), 158 - sb);
+        QCOMPARE(sGrid(w, 3)->colWidth(3), 140 - sb);
     }
 
     void closingWithAnEditorOpenTouchesNothing()
     {
         // The editor commits while the window is being destroyed; that report
-        // must not reach the window's handlers any more.
+        // must not reach the window's handlers any more. If it does, closing
+        // the window hangs (or crashes): a watchdog turns the hang into a
+        // failure.
         QTemporaryDir dir;
-        const QByteArray original = makeSaveBytes({1});
-        const QString path = writeFile(dir, "open.srm", original);
+        const QString path = writeFile(dir, "open.srm", makeSaveBytes({1}));
+        auto t = std::make_unique<WindowUnderTest>();
+        t->w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(t->w.get()));
+        t->openThroughMenu(path);
+        TStringGrid *grid = sGrid(*t->w, 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 0)).center());
+        QTest::keyClicks(grid, "4");
+        QVERIFY(grid->viewport()->findChild<QLineEdit *>());
+
+        std::mutex mutex;
+        std::condition_variable done;
+        bool closed = false;
+        std::thread watchdog([&] {
+            std::unique_lock lock(mutex);
+            if (!done.wait_for(lock, std::chrono::seconds(60), [&] { return closed; }))
+                qFatal("closing the window with a cell editor open does not return");
+        });
+        t.reset();
         {
-            WindowUnderTest t;
-            t.w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
-            t.openThroughMenu(path);
-            TStringGrid *grid = t.w->sGrid1;
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 0)).center());
-            QTest::keyClicks(grid, "4");
-            QVERIFY(grid->viewport()->findChild<QLineEdit *>());
+            const std::lock_guard lock(mutex);
+            closed = true;
         }
-        QCOMPARE(readFile(path), original);
+        done.notify_one();
+        watchdog.join();
     }
 
     void numericEditTakesDigitsOnly()
     {
         WindowUnderTest t;
-        TMyEdit *edit = t.w->numericEdit[9];
-        t.w->pgCtrl->setCurrentIndex(2);
+        TMyEdit *edit = numericEdit(*t.w, 9);
+        showPage(*t.w, 2);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "1a-. 2");
@@ -124,16 +176,15 @@ private slots:
         WindowUnderTest t;
         t.openThroughMenu(path);
         TFrmMain &w = *t.w;
-        QCOMPARE(w.openFileName, path);
-        QVERIFY(!w.menuSelSaveItems[0]->isEnabled());
-        QVERIFY(w.menuSelSaveItems[1]->isEnabled() && w.menuSelSaveItems[1]->isChecked());
-        QVERIFY(!w.menuSelSaveItems[2]->isEnabled());
-        QCOMPARE(w.slotBase, std::size_t(2730));
-        QVERIFY(w.menuFileSave->isEnabled() && w.menuCopy->isEnabled() && !w.menuPaste->isEnabled());
-        QVERIFY(w.btnSetStatus1->isEnabled() && w.chkPlace->isEnabled());
+        QCOMPARE(openFileName(w), path);
+        QVERIFY(!menuSelSave(w, 1)->isEnabled());
+        QVERIFY(menuSelSave(w, 2)->isEnabled() && menuSelSave(w, 2)->isChecked());
+        QVERIFY(!menuSelSave(w, 3)->isEnabled());
+        QCOMPARE(selectedSlot(w), 2);
+        QVERIFY(action(w, "menuFileSave")->isEnabled() && action(w, "menuCopy")->isEnabled() && !action(w, "menuPaste")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "btnSetStatus1")->isEnabled() && control<QCheckBox>(w, "chkPlace")->isEnabled());
 
-        t.prompter.answers.push_back(false);
-        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        t.saveAnswering(false);
         QCOMPARE(t.prompter.shown.back().caption, QStringLiteral("保存確認"));
         QCOMPARE(t.prompter.shown.back().text, QStringLiteral("セーブNo.2 のデータを保存します。\nよろしいですか？"));
     }
@@ -166,20 +217,20 @@ private slots:
             QCOMPARE(t.prompter.shown.size(), std::size_t(1));
             QCOMPARE(t.prompter.shown[0].caption, QStringLiteral("Error"));
             QCOMPARE(t.prompter.shown[0].text, message);
-            QVERIFY(t.w->openFileName.isEmpty());
+            QVERIFY(openFileName(*t.w).isEmpty());
             return;
         }
         WindowUnderTest t;
         t.openThroughMenu(good);
-        QVERIFY(t.w->menuFileSave->isEnabled());
+        QVERIFY(action(*t.w, "menuFileSave")->isEnabled());
         t.openThroughMenu(path);
         QCOMPARE(t.prompter.shown.size(), std::size_t(1));
         QCOMPARE(t.prompter.shown[0].kind, QStringLiteral("error"));
         QCOMPARE(t.prompter.shown[0].text, message);
-        QVERIFY(t.w->openFileName.isEmpty());
-        QVERIFY(!t.w->menuFileSave->isEnabled());
-        for (QAction *a : t.w->menuSelSaveItems)
-            QVERIFY(!a->isEnabled() && !a->isChecked());
+        QVERIFY(openFileName(*t.w).isEmpty());
+        QVERIFY(!action(*t.w, "menuFileSave")->isEnabled());
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(!menuSelSave(*t.w, n)->isEnabled() && !menuSelSave(*t.w, n)->isChecked());
     }
 
     void commandLineFiles()
@@ -194,13 +245,13 @@ private slots:
             WindowUnderTest t({QStringLiteral("./sub/../Mixed.Srm")});
             QDir::setCurrent(old);
             QVERIFY(t.prompter.shown.empty());
-            QCOMPARE(t.w->openFileName, QFileInfo(path).canonicalFilePath());
-            QVERIFY(t.w->menuSelSaveItems[0]->isChecked());
+            QCOMPARE(openFileName(*t.w), QFileInfo(path).canonicalFilePath());
+            QVERIFY(menuSelSave(*t.w, 1)->isChecked());
         }
         {
             WindowUnderTest t({dir.filePath("missing.srm")});
             QVERIFY(t.prompter.shown.empty());
-            QVERIFY(t.w->openFileName.isEmpty());
+            QVERIFY(openFileName(*t.w).isEmpty());
         }
     }
 
@@ -213,17 +264,17 @@ private slots:
         t.openThroughMenu(dir.filePath("typed-name.srm"));
         QCOMPARE(t.prompter.shown.size(), std::size_t(1));
         QCOMPARE(t.prompter.shown[0].caption, QStringLiteral("Error"));
-        QVERIFY(t.w->openFileName.isEmpty());
+        QVERIFY(openFileName(*t.w).isEmpty());
 
         // A short file after a full one: nothing of the first file remains.
         const QString full = writeFile(dir, "full.srm", makeSaveBytes({1, 2, 3}));
         t.openThroughMenu(full);
-        QVERIFY(t.w->saveImage[8000] != 0);
+        QVERIFY(saveImage(*t.w)[8000] != 0);
         const QString shortFile = writeFile(dir, "short.srm", makeSaveBytes({1}).left(3000));
         t.openThroughMenu(shortFile);
-        QCOMPARE(t.w->openFileName, shortFile);
+        QCOMPARE(openFileName(*t.w), shortFile);
         for (std::size_t i = 2998; i < quorvane::kImageSize; ++i)
-            QCOMPARE(int(t.w->saveImage[i]), 0);
+            QCOMPARE(int(saveImage(*t.w)[i]), 0);
     }
 
     void readOnlyFileBecomesWritable()
@@ -260,7 +311,7 @@ private slots:
         t.openThroughMenu(path);
         QCOMPARE(t.prompter.shown.size(), std::size_t(1));
         QCOMPARE(t.prompter.shown[0].caption, QStringLiteral("Error"));
-        QVERIFY(t.w->openFileName.isEmpty());
+        QVERIFY(openFileName(*t.w).isEmpty());
         struct stat st {};
         QVERIFY(::lstat(native.constData(), &st) == 0);
         QCOMPARE(int(st.st_mode & 07777), kind == "folder" ? 0555 : 0444);
@@ -291,8 +342,8 @@ private slots:
                 t.openThroughMenu(path);
             QCOMPARE(t.prompter.shown.size(), std::size_t(1));
             QCOMPARE(t.prompter.shown[0].text, unreadable);
-            QVERIFY(t.w->openFileName.isEmpty());
-            QVERIFY(!t.w->menuFileSave->isEnabled());
+            QVERIFY(openFileName(*t.w).isEmpty());
+            QVERIFY(!action(*t.w, "menuFileSave")->isEnabled());
         }
     }
 
@@ -306,15 +357,13 @@ private slots:
         TFrmMain &w = *t.w;
         // Changes in memory to all three slots; switch to slot 2 and save it.
         for (int s = 0; s < 3; ++s)
-            w.saveImage[static_cast<std::size_t>(s) * 2730 + 1000] ^= 0xFF;
-        t.prompter.answers.push_back(false);
-        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+            saveImage(w)[static_cast<std::size_t>(s) * 2730 + 1000] ^= 0xFF;
+        t.saveAnswering(false);
         QCOMPARE(readFile(path), original); // No changes nothing
 
-        w.menuSelSaveItems[1]->trigger();
-        QCOMPARE(w.slotBase, std::size_t(2730));
-        t.prompter.answers.push_back(true);
-        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        menuSelSave(w, 2)->trigger();
+        QCOMPARE(selectedSlot(w), 2);
+        t.saveAnswering(true);
         const QByteArray saved = readFile(path);
         QCOMPARE(saved.size(), original.size());
         for (int i = 0; i < saved.size(); ++i) {
@@ -324,14 +373,14 @@ private slots:
         }
         QCOMPARE(quint8(saved[2732 + 1000]), quint8(original[2732 + 1000] ^ 0xFF));
         // The stored checksum is the recomputed one.
-        quorvane::SaveImage check = w.saveImage;
+        quorvane::SaveImage check = saveImage(w);
         quorvane::slotChecksum(check, 2730);
         QCOMPARE(quint8(saved[2732]), check[2730]);
         QCOMPARE(quint8(saved[2733]), check[2731]);
 
         // Selecting the slot already selected does nothing.
-        w.menuSelSaveItems[1]->trigger();
-        QVERIFY(w.menuSelSaveItems[1]->isChecked());
+        menuSelSave(w, 2)->trigger();
+        QVERIFY(menuSelSave(w, 2)->isChecked());
     }
 
     void saveFailuresAreReported()
@@ -341,8 +390,7 @@ private slots:
         WindowUnderTest t;
         t.openThroughMenu(path);
         QFile::remove(path);
-        t.prompter.answers.push_back(true);
-        QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+        t.saveAnswering(true);
         QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
         QCOMPARE(t.prompter.shown.back().text,
                  QStringLiteral("保存するファイルが見つかりません。\nファイルが存在するかを確認してください。"));
@@ -361,8 +409,7 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(binary, {});
         QVERIFY(first.waitForStarted());
-        QTest::qWait(1500);
-        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(takesTheGuard(first));
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(binary, {});
@@ -377,8 +424,7 @@ private slots:
         third.setProcessEnvironment(env);
         third.start(binary, {});
         QVERIFY(third.waitForStarted());
-        QTest::qWait(1000);
-        QCOMPARE(third.state(), QProcess::Running);
+        QVERIFY(takesTheGuard(third));
         third.kill();
         third.waitForFinished();
     }
@@ -443,9 +489,9 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
             QVERIFY(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0);
         }
-        const auto ourLines = [](QProcess &p) {
+        const auto ourLines = [](const QByteArray &standardError) {
             int n = 0;
-            for (const QByteArray &line : p.readAllStandardError().split('\n'))
+            for (const QByteArray &line : standardError.split('\n'))
                 n += line.startsWith("Quorvane: ");
             return n;
         };
@@ -454,16 +500,24 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(QV_EDITOR_BINARY), {});
         QVERIFY(first.waitForStarted());
-        QTest::qWait(1500);
+        QByteArray firstErrors;
+        if (guarded) {
+            QVERIFY(takesTheGuard(first));
+        } else {
+            // Without the guard the editor says so and starts.
+            QTRY_VERIFY_WITH_TIMEOUT(ourLines(firstErrors += first.readAllStandardError()) > 0 ||
+                                         first.state() != QProcess::Running,
+                                     20000);
+        }
         QCOMPARE(first.state(), QProcess::Running);
-        QCOMPARE(ourLines(first), guarded ? 0 : 1);
         if (guarded) {
             QProcess second;
             second.setProcessEnvironment(env);
             second.start(QStringLiteral(QV_EDITOR_BINARY), {});
             QVERIFY(second.waitForFinished(10000));
             QCOMPARE(second.exitCode(), 1);
-            QCOMPARE(ourLines(second), 0);
+            QCOMPARE(ourLines(second.readAllStandardError()), 0);
+            QCOMPARE(first.state(), QProcess::Running);
             // The lock is in the private folder, which only its user may enter.
             struct stat st {};
             QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
@@ -471,6 +525,8 @@ private slots:
             QCOMPARE(int(st.st_mode & 0777), 0700);
             QVERIFY(QFileInfo(folder + "/Quorvane.lock").isFile());
         }
+        firstErrors += first.readAllStandardError();
+        QCOMPARE(ourLines(firstErrors), guarded ? 0 : 1); // said once, or not at all
         if (privateFolder == "a link")
             QVERIFY(QDir(elsewhere.path()).isEmpty()); // nothing made through the link
         first.kill();

@@ -133,11 +133,11 @@ private slots:
                                 "places.txt 5 行目: Shift-JIS で 22 バイトを超えています。\n"
                                 "img05.png: 画像として読み込めません。")
                      .arg(QDir::toNativeSeparators(folder)));
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // whatever else was queued for the start-up
         QCOMPARE(t.prompter.shown.size(), std::size_t(1)); // said once
 
         // The items shown are the file's, in the picker and in the inventory.
-        QCOMPARE(comboTexts(w.cmbItem), items + QStringList{QStringLiteral("（なし）")});
+        QCOMPARE(comboTexts(control<QComboBox>(w, "cmbItem")), items + QStringList{QStringLiteral("（なし）")});
         QByteArray save = makeSaveBytes({1});
         save[kSlotFileOffset[0] + 289] = 7; // inventory place 1: item 7, count 3
         save[kSlotFileOffset[0] + 290] = 3;
@@ -145,18 +145,18 @@ private slots:
         save[kSlotFileOffset[0] + 292] = 1;
         QTemporaryDir saves;
         t.openThroughMenu(writeFile(saves, "texts.srm", save));
-        QCOMPARE(w.sGrid3->cell(3, 1), QStringLiteral("品目7"));
-        QCOMPARE(w.sGrid3->cell(3, 2), QStringLiteral("アイテムえふろく"));
+        QCOMPARE(sGrid(w, 3)->cell(3, 1), QStringLiteral("品目7"));
+        QCOMPARE(sGrid(w, 3)->cell(3, 2), QStringLiteral("アイテムえふろく"));
 
         // The faulty files' tables keep the compiled-in rows.
-        QCOMPARE(comboTexts(w.cmbTec), builtInTechniques);
-        QCOMPARE(checkListTexts(w.clstPlace), builtInPlaces);
+        QCOMPARE(comboTexts(control<QComboBox>(w, "cmbTec")), builtInTechniques);
+        QCOMPARE(checkListTexts(control<TCheckListBox>(w, "clstPlace")), builtInPlaces);
 
         // The user's portrait, scaled into its picture; the faulty one built in.
-        const QImage img02 = w.Img[2]->pixmap().toImage();
+        const QImage img02 = Img(w, 2)->pixmap().toImage();
         QCOMPARE(img02.size(), QSize(21, 29));
         QCOMPARE(img02.pixelColor(10, 14), QColor(200, 0, 0));
-        QCOMPARE(w.Img[5]->pixmap().toImage(), builtInImg05);
+        QCOMPARE(Img(w, 5)->pixmap().toImage(), builtInImg05);
     }
 
     void templateFilesAreUsedWithoutAMessage()
@@ -172,8 +172,8 @@ private slots:
         QCOMPARE(faults, QString());
         WindowUnderTest t;
         reportGameTextFaults(*t.w, faults);
-        QCOMPARE(t.w->cmbCharaMsg->itemText(3), QStringLiteral("甲"));
-        QTest::qWait(50);
+        QCOMPARE(control<QComboBox>(*t.w, "cmbCharaMsg")->itemText(3), QStringLiteral("甲"));
+        QCoreApplication::processEvents(); // a report would be queued for the start-up
         QVERIFY(t.prompter.shown.empty());
     }
 

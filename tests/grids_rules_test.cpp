@@ -16,7 +16,7 @@ TEST(GridRules, FinishedEditsAreNormalised)
         {4, 1, 17, "300", "255"}, {4, 1, 1, "255", "255"}, {4, 1, 1, "x", "0"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(cellTextOf(normaliseGridValue(c.tag, c.col, c.row, parseCellNumber(c.typed))), c.shown)
+        EXPECT_EQ(gridCellText(c.tag, c.col, normaliseGridValue(c.tag, c.col, c.row, cellValue(c.typed))), c.shown)
             << "grid " << c.tag << " col " << c.col << " row " << c.row << " typed '" << c.typed << "'";
 }
 
@@ -93,9 +93,9 @@ TEST(GridRules, NamesAndPickerEntriesOfCodes)
         {"0", 0}, {"12", 12}, {"254", 254}, {"255", 255}, {"-", 255}, {"", 255}, {"300", 255}, {"-5", 255},
     };
     for (const auto &e : entries)
-        EXPECT_EQ(pickerEntryOf(e.cell), e.entry) << "'" << e.cell << "'";
-    EXPECT_EQ(codeTextOfEntry(0), "0");
-    EXPECT_EQ(codeTextOfEntry(140), "140");
-    EXPECT_EQ(codeTextOfEntry(255), "-");
-    EXPECT_EQ(codeTextOfEntry(-1), "-");
+        EXPECT_EQ(codeOfCell(e.cell), e.entry) << "'" << e.cell << "'";
+    EXPECT_EQ(codeText(0), "0");
+    EXPECT_EQ(codeText(140), "140");
+    EXPECT_EQ(codeText(255), "-");
+    EXPECT_EQ(codeText(-1), "-");
 }

@@ -15,96 +15,9 @@
 
 namespace {
 
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString itemText(int code) { return u8(quorvane::itemName(code)); }
-QString techniqueText(int code) { return u8(quorvane::techniqueName(code, true)); }
-const QString kNone = QStringLiteral("（なし）");
 
-QWidget *focused() { return QApplication::focusWidget(); }
-
-void press(Qt::Key key) { QTest::keyClick(focused(), key); }
-
-// Types each character into whatever has the focus, as the keyboard would:
-// the first one reaches the grid and opens its editor, the rest the editor.
-// "\b" clears the text with Backspace.
-void typeText(const QString &text)
-{
-    for (QChar ch : text) {
-        if (ch == u'\b') {
-            press(Qt::Key_Backspace);
-            continue;
-        }
-        const auto code = ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, focused(), code, QString(ch), Qt::NoModifier);
-    }
-}
-
-// The grid's open in-place editor (a closed one is hidden until deleted).
-QLineEdit *openEditor(TStringGrid *grid)
-{
-    for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>())
-        if (editor->isVisible())
-            return editor;
-    return nullptr;
-}
-
-QPoint cellCentre(TStringGrid *grid, int col, int row)
-{
-    return grid->visualItemRect(grid->item(row - 1, col - 1)).center();
-}
-
-void clickCell(TStringGrid *grid, int col, int row)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, col, row));
-}
-
-// A window holding a loaded slot, active so that the focus follows clicks
-// and keys.
-struct Loaded {
-    Loaded()
-    {
-        t.openThroughMenu(writeFile(dir, "grids.srm", makeSaveBytes({1})));
-        QApplication::setActiveWindow(&w);
-        active = QTest::qWaitForWindowActive(&w);
-    }
-    bool ready() const { return active && !w.openFileName.isEmpty(); }
-
-    int pageOf(TStringGrid *grid) const { return grid == w.sGrid3 ? 1 : grid == w.sGrid4 ? 2 : 0; }
-
-    // Makes (col, row) the current cell with an arrow key from its neighbour,
-    // so the grid runs its click handler as for any move.
-    void moveTo(TStringGrid *grid, int col, int row)
-    {
-        w.pgCtrl->setCurrentIndex(pageOf(grid));
-        grid->setFocus(Qt::OtherFocusReason);
-        const bool fromAbove = row > 1;
-        grid->setCurrentCellQuietly(col, fromAbove ? row - 1 : row + 1);
-        press(fromAbove ? Qt::Key_Down : Qt::Key_Up);
-    }
-
-    // Types into (col, row) and ends the edit with Enter.
-    void enterText(TStringGrid *grid, int col, int row, const QString &text)
-    {
-        moveTo(grid, col, row);
-        typeText(text);
-        press(Qt::Key_Return);
-        QCoreApplication::processEvents(); // the editor commits on Enter once the key is handled
-    }
-
-    // Clicks the name cell of a row, which opens its picker.
-    void openPicker(TStringGrid *grid, int row)
-    {
-        w.pgCtrl->setCurrentIndex(pageOf(grid));
-        grid->setFocus(Qt::OtherFocusReason);
-        grid->setCurrentCellQuietly(1, row);
-        clickCell(grid, grid == w.sGrid2 ? 2 : 3, row);
-    }
-
-    QTemporaryDir dir;
-    WindowUnderTest t;
-    TFrmMain &w = *t.w;
-    bool active = false;
-};
+using namespace keyinput;
+using Loaded = LoadedWindow;
 
 } // namespace
 
@@ -123,7 +36,7 @@ private slots:
         QFETCH(QString, end);
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid1;
+        TStringGrid *g = sGrid(f.w, 1);
         g->setCell(1, 7, QStringLiteral("0"));
         f.moveTo(g, 1, 7);
         typeText(QStringLiteral("75"));
@@ -139,9 +52,9 @@ private slots:
         else if (end == "click another cell")
             clickCell(g, 1, 2);
         else if (end == "focus to another grid")
-            clickCell(f.w.sGrid2, 1, 1);
+            clickCell(sGrid(f.w, 2), 1, 1);
         else
-            focusPageControl(f.w);
+            focusPages(f.w);
         QTRY_COMPARE(g->cell(1, 7), QStringLiteral("50"));
         QTRY_VERIFY(!openEditor(g));
     }
@@ -151,10 +64,10 @@ private slots:
         Loaded f;
         QVERIFY(f.ready());
         struct Case { TStringGrid *grid; int col, row; const char *typed, *shown; } cases[] = {
-            {f.w.sGrid1, 1, 3, "007", "7"},     {f.w.sGrid1, 1, 5, "\b", "0"},    {f.w.sGrid1, 1, 2, "123", "12"},
-            {f.w.sGrid1, 1, 1, "1234", "123"},  {f.w.sGrid1, 1, 13, "a1 -2.", "12"}, {f.w.sGrid1, 1, 4, "x-", "9"},
-            {f.w.sGrid3, 2, 4, "150", "99"},    {f.w.sGrid3, 2, 4, "-7x", "7"},   {f.w.sGrid3, 2, 6, "\b", "0"},
-            {f.w.sGrid4, 1, 3, "300", "255"},   {f.w.sGrid4, 1, 17, "-5１ ", "5"}, {f.w.sGrid4, 1, 2, "0", "0"},
+            {sGrid(f.w, 1), 1, 3, "007", "7"},     {sGrid(f.w, 1), 1, 5, "\b", "0"},    {sGrid(f.w, 1), 1, 2, "123", "12"},
+            {sGrid(f.w, 1), 1, 1, "1234", "123"},  {sGrid(f.w, 1), 1, 13, "a1 -2.", "12"}, {sGrid(f.w, 1), 1, 4, "x-", "9"},
+            {sGrid(f.w, 3), 2, 4, "150", "99"},    {sGrid(f.w, 3), 2, 4, "-7x", "7"},   {sGrid(f.w, 3), 2, 6, "\b", "0"},
+            {sGrid(f.w, 4), 1, 3, "300", "255"},   {sGrid(f.w, 4), 1, 17, "-5１ ", "5"}, {sGrid(f.w, 4), 1, 2, "0", "0"},
         };
         for (const Case &c : cases) {
             c.grid->setCell(c.col, c.row, QStringLiteral("9"));
@@ -171,12 +84,12 @@ private slots:
     {
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g2 = f.w.sGrid2;
+        TStringGrid *g2 = sGrid(f.w, 2);
         struct Case { int row; const char *typed, *code; QString name; } cases[] = {
-            {3, "255", "-", kNone},         {3, "300", "-", kNone},          {3, "-", "-", kNone},
+            {3, "255", "-", noneText()},         {3, "300", "-", noneText()},          {3, "-", "-", noneText()},
             {3, "12", "12", itemText(12)},  {12, "12", "12", techniqueText(12)},
-            {12, "230", "230", techniqueText(230)}, {5, "1a2", "12", itemText(12)}, {20, "\b", "-", kNone},
-            {7, "1-", "-", kNone},
+            {12, "230", "230", techniqueText(230)}, {5, "1a2", "12", itemText(12)}, {20, "\b", "-", noneText()},
+            {7, "1-", "-", noneText()},
         };
         for (const Case &c : cases) {
             g2->setCell(1, c.row, QStringLiteral("7"));
@@ -199,10 +112,10 @@ private slots:
         QCOMPARE(g2->row(), 9);
         QCOMPARE(g2->cell(2, 9), QStringLiteral("row 9"));
 
-        TStringGrid *g3 = f.w.sGrid3;
+        TStringGrid *g3 = sGrid(f.w, 3);
         struct Inventory { const char *count, *typed, *code, *countAfter; QString name; } inventory[] = {
             {"0", "5", "5", "1", itemText(5)}, {"5", "6", "6", "5", itemText(6)},
-            {"5", "-", "-", "0", kNone},       {"3", "400", "-", "0", kNone},
+            {"5", "-", "-", "0", noneText()},       {"3", "400", "-", "0", noneText()},
         };
         for (const Inventory &c : inventory) {
             g3->setCell(1, 9, QStringLiteral("2"));
@@ -218,7 +131,7 @@ private slots:
     {
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid4;
+        TStringGrid *g = sGrid(f.w, 4);
         f.enterText(g, 1, 1, QStringLiteral("5"));
         QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
         // A stored value out of range stays as it is when an editor opens
@@ -238,7 +151,7 @@ private slots:
     {
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid3;
+        TStringGrid *g = sGrid(f.w, 3);
         // The first report of the program's first edit is an empty text, and
         // so was the last report of an edit cleared and dropped with Escape;
         // neither may end the next edit early, which would empty the code
@@ -265,8 +178,8 @@ private slots:
     {
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid3;
-        f.w.pgCtrl->setCurrentIndex(1);
+        TStringGrid *g = sGrid(f.w, 3);
+        showPage(f.w, 1);
         g->setCell(1, 1, QStringLiteral("1"));
         g->setCell(2, 1, QStringLiteral("1"));
         g->setCell(3, 1, QStringLiteral("1"));
@@ -319,13 +232,13 @@ private slots:
         Loaded f;
         QVERIFY(f.ready());
         struct Case { TStringGrid *grid; int x, y; Qt::CursorShape shape; } cases[] = {
-            {f.w.sGrid1, 100, 40, Qt::IBeamCursor}, {f.w.sGrid2, 100, 40, Qt::IBeamCursor},
-            {f.w.sGrid2, 110, 40, Qt::ArrowCursor}, {f.w.sGrid2, 90, 40, Qt::IBeamCursor},
-            {f.w.sGrid3, 120, 40, Qt::IBeamCursor}, {f.w.sGrid3, 130, 40, Qt::ArrowCursor},
-            {f.w.sGrid4, 80, 40, Qt::IBeamCursor},
+            {sGrid(f.w, 1), 100, 40, Qt::IBeamCursor}, {sGrid(f.w, 2), 100, 40, Qt::IBeamCursor},
+            {sGrid(f.w, 2), 110, 40, Qt::ArrowCursor}, {sGrid(f.w, 2), 90, 40, Qt::IBeamCursor},
+            {sGrid(f.w, 3), 120, 40, Qt::IBeamCursor}, {sGrid(f.w, 3), 130, 40, Qt::ArrowCursor},
+            {sGrid(f.w, 4), 80, 40, Qt::IBeamCursor},
         };
         for (const Case &c : cases) {
-            f.w.pgCtrl->setCurrentIndex(f.pageOf(c.grid));
+            showPage(f.w, pageOf(f.w, c.grid));
             const int frame = c.grid->frameWidth();
             QTest::mouseMove(c.grid->viewport(), c.grid->viewport()->mapFrom(c.grid, QPoint(c.x + frame, c.y + frame)));
             QVERIFY2(c.grid->viewport()->cursor().shape() == c.shape,
@@ -338,16 +251,16 @@ private slots:
         Loaded f;
         QVERIFY(f.ready());
         struct Case { TStringGrid *grid; int row; const char *code; QComboBox *picker, *other; int entry; } cases[] = {
-            {f.w.sGrid2, 3, "12", f.w.cmbItem, f.w.cmbTec, 12},
-            {f.w.sGrid2, 10, "-", f.w.cmbTec, f.w.cmbItem, 255},
-            {f.w.sGrid2, 8, "140", f.w.cmbItem, f.w.cmbTec, 140},
-            {f.w.sGrid2, 22, "230", f.w.cmbTec, f.w.cmbItem, 230}, // reached by arrow keys, after a scroll
-            {f.w.sGrid3, 2, "141", f.w.cmbItem, f.w.cmbTec, 141},
-            {f.w.sGrid3, 30, "-", f.w.cmbItem, f.w.cmbTec, 255},
+            {sGrid(f.w, 2), 3, "12", control<QComboBox>(f.w, "cmbItem"), control<QComboBox>(f.w, "cmbTec"), 12},
+            {sGrid(f.w, 2), 10, "-", control<QComboBox>(f.w, "cmbTec"), control<QComboBox>(f.w, "cmbItem"), 255},
+            {sGrid(f.w, 2), 8, "140", control<QComboBox>(f.w, "cmbItem"), control<QComboBox>(f.w, "cmbTec"), 140},
+            {sGrid(f.w, 2), 22, "230", control<QComboBox>(f.w, "cmbTec"), control<QComboBox>(f.w, "cmbItem"), 230}, // reached by arrow keys, after a scroll
+            {sGrid(f.w, 3), 2, "141", control<QComboBox>(f.w, "cmbItem"), control<QComboBox>(f.w, "cmbTec"), 141},
+            {sGrid(f.w, 3), 30, "-", control<QComboBox>(f.w, "cmbItem"), control<QComboBox>(f.w, "cmbTec"), 255},
         };
         QWidget *client = f.w.centralWidget();
         for (const Case &c : cases) {
-            const int nameCol = c.grid == f.w.sGrid2 ? 2 : 3;
+            const int nameCol = c.grid == sGrid(f.w, 2) ? 2 : 3;
             c.grid->setCell(1, c.row, QString::fromLatin1(c.code));
             c.other->show(); // left open by an earlier choice
             if (c.row < 9)
@@ -357,7 +270,7 @@ private slots:
             const QString where = QStringLiteral("%1 row %2").arg(c.grid->objectName()).arg(c.row);
             QVERIFY2(c.picker->isVisible() && !c.other->isVisible(), qPrintable(where));
             QCOMPARE(c.picker->currentIndex(), c.entry);
-            QCOMPARE(f.w.pickerGrid, c.grid == f.w.sGrid2 ? 2 : 3);
+            QCOMPARE(pickerGrid(f.w), c.grid == sGrid(f.w, 2) ? 2 : 3);
             // The opened picker is what the window shows over every pixel of
             // the name cell.
             const QRect r = c.grid->visualItemRect(c.grid->item(c.row - 1, nameCol - 1)); // without the grid line
@@ -374,13 +287,13 @@ private slots:
     {
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid2;
+        TStringGrid *g = sGrid(f.w, 2);
         g->setCell(1, 3, QStringLiteral("12"));
         g->setCell(2, 3, itemText(12));
         f.openPicker(g, 3);
-        QVERIFY(f.w.cmbItem->isVisible());
+        QVERIFY(control<QComboBox>(f.w, "cmbItem")->isVisible());
         press(Qt::Key_Return);
-        QCOMPARE(focused(), f.w.cmbItem);
+        QCOMPARE(focused(), control<QComboBox>(f.w, "cmbItem"));
         press(Qt::Key_Down);
         QCOMPARE(g->cell(1, 3), QStringLiteral("13"));
         press(Qt::Key_Down);
@@ -388,36 +301,36 @@ private slots:
         QCOMPARE(g->cell(2, 3), itemText(12)); // the name follows on leaving
         press(Qt::Key_Return);
         QCOMPARE(focused(), g);
-        QVERIFY(!f.w.cmbItem->isVisible());
+        QVERIFY(!control<QComboBox>(f.w, "cmbItem")->isVisible());
         QCOMPARE(g->cell(2, 3), itemText(14));
 
         // A technique row from "-": up to 254, back to "（なし）".
         g->setCell(1, 10, QStringLiteral("-"));
         f.openPicker(g, 10);
         press(Qt::Key_Return);
-        QCOMPARE(focused(), f.w.cmbTec);
+        QCOMPARE(focused(), control<QComboBox>(f.w, "cmbTec"));
         press(Qt::Key_Up);
         QCOMPARE(g->cell(1, 10), QStringLiteral("254"));
         press(Qt::Key_Down);
         QCOMPARE(g->cell(1, 10), QStringLiteral("-"));
         // Leaving by a click elsewhere names the row as well.
-        clickCell(f.w.sGrid1, 1, 2);
-        QVERIFY(!f.w.cmbTec->isVisible());
-        QCOMPARE(g->cell(2, 10), kNone);
+        clickCell(sGrid(f.w, 1), 1, 2);
+        QVERIFY(!control<QComboBox>(f.w, "cmbTec")->isVisible());
+        QCOMPARE(g->cell(2, 10), noneText());
 
         // Moving onto the name cell with the arrow keys opens the picker too.
         f.moveTo(g, 1, 5);
         press(Qt::Key_Right);
-        QVERIFY(f.w.cmbItem->isVisible());
+        QVERIFY(control<QComboBox>(f.w, "cmbItem")->isVisible());
         press(Qt::Key_Return);
-        QCOMPARE(focused(), f.w.cmbItem);
+        QCOMPARE(focused(), control<QComboBox>(f.w, "cmbItem"));
     }
 
     void inventoryCountFollowsThePicker()
     {
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid3;
+        TStringGrid *g = sGrid(f.w, 3);
         struct Case { const char *code, *count; Qt::Key key; const char *codeAfter, *countAfter; } cases[] = {
             {"-", "0", Qt::Key_Up, "254", "1"},
             {"5", "7", Qt::Key_Down, "6", "7"},
@@ -429,7 +342,7 @@ private slots:
             g->setCell(2, 4, QString::fromLatin1(c.count));
             f.openPicker(g, 4);
             press(Qt::Key_Return);
-            QCOMPARE(focused(), f.w.cmbItem);
+            QCOMPARE(focused(), control<QComboBox>(f.w, "cmbItem"));
             press(c.key);
             QCOMPARE(g->cell(1, 4), QString::fromLatin1(c.codeAfter));
             QCOMPARE(g->cell(2, 4), QString::fromLatin1(c.countAfter));
@@ -451,12 +364,12 @@ private slots:
         QFETCH(QString, action);
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = action == "scroll sGrid3" ? f.w.sGrid3 : f.w.sGrid2;
-        const int nameCol = g == f.w.sGrid2 ? 2 : 3;
+        TStringGrid *g = action == "scroll sGrid3" ? sGrid(f.w, 3) : sGrid(f.w, 2);
+        const int nameCol = g == sGrid(f.w, 2) ? 2 : 3;
         g->setCell(1, 2, QStringLiteral("20"));
         g->setCell(nameCol, 2, itemText(20));
         f.openPicker(g, 2);
-        QVERIFY(f.w.cmbItem->isVisible());
+        QVERIFY(control<QComboBox>(f.w, "cmbItem")->isVisible());
         QStringList cellsBefore;
         for (int row = 1; row < g->rowCount(); ++row)
             for (int col = 1; col < g->colCount(); ++col)
@@ -468,20 +381,20 @@ private slots:
             QVERIFY(bar->value() > 0);
         } else if (action == "click sGrid1") {
             // on its current cell: the focus leaves sGrid2, no cell changes
-            clickCell(f.w.sGrid1, f.w.sGrid1->col(), f.w.sGrid1->row());
+            clickCell(sGrid(f.w, 1), sGrid(f.w, 1)->col(), sGrid(f.w, 1)->row());
         } else if (action == "click the other tab") {
-            QTabBar *tabs = f.w.pgCtrl->tabBar();
+            QTabBar *tabs = control<QTabWidget>(f.w, "pgCtrl")->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-            QCOMPARE(f.w.pgCtrl->currentIndex(), 2);
+            QCOMPARE(control<QTabWidget>(f.w, "pgCtrl")->currentIndex(), 2);
         } else if (action == "move to the code cell") {
             press(Qt::Key_Left);
         } else {
             press(Qt::Key_Return);
-            QCOMPARE(focused(), f.w.cmbItem);
-            clickCell(f.w.sGrid1, 1, 4);
+            QCOMPARE(focused(), control<QComboBox>(f.w, "cmbItem"));
+            clickCell(sGrid(f.w, 1), 1, 4);
         }
-        QVERIFY(!f.w.cmbItem->isVisible());
-        QVERIFY(!f.w.cmbTec->isVisible());
+        QVERIFY(!control<QComboBox>(f.w, "cmbItem")->isVisible());
+        QVERIFY(!control<QComboBox>(f.w, "cmbTec")->isVisible());
         QStringList cellsAfter;
         for (int row = 1; row < g->rowCount(); ++row)
             for (int col = 1; col < g->colCount(); ++col)
@@ -490,12 +403,12 @@ private slots:
 
         if (action == "scroll sGrid3") {
             // Enter shows the picker again, where it was, and hands it the focus.
-            const QRect placed = f.w.cmbItem->geometry();
+            const QRect placed = control<QComboBox>(f.w, "cmbItem")->geometry();
             press(Qt::Key_Return);
-            QVERIFY(f.w.cmbItem->isVisible());
-            QCOMPARE(focused(), f.w.cmbItem);
-            QCOMPARE(f.w.cmbItem->geometry(), placed);
-            QCOMPARE(f.w.cmbItem->currentIndex(), 20);
+            QVERIFY(control<QComboBox>(f.w, "cmbItem")->isVisible());
+            QCOMPARE(focused(), control<QComboBox>(f.w, "cmbItem"));
+            QCOMPARE(control<QComboBox>(f.w, "cmbItem")->geometry(), placed);
+            QCOMPARE(control<QComboBox>(f.w, "cmbItem")->currentIndex(), 20);
         }
     }
 };

@@ -29,74 +29,14 @@
 
 namespace {
 
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString itemText(int code) { return u8(quorvane::itemName(code)); }
-const QString kNone = QStringLiteral("（なし）");
 
 using namespace keyinput;
 
-// A window holding a loaded slot, active so that the focus follows clicks and keys.
-struct Loaded {
-    Loaded()
-    {
-        t.openThroughMenu(writeFile(dir, "input.srm", makeSaveBytes({1})));
-        QApplication::setActiveWindow(&w);
-        active = QTest::qWaitForWindowActive(&w);
-    }
-    bool ready() const { return active && !w.openFileName.isEmpty(); }
-
-    int pageOf(QWidget *control) const
-    {
-        for (int page = 0; page < 3; ++page)
-            if (w.pgCtrl->widget(page)->isAncestorOf(control))
-                return page;
-        return 0;
-    }
-
-    // Makes (col, row) the current cell with an arrow key from its neighbour.
-    void moveTo(TStringGrid *grid, int col, int row)
-    {
-        w.pgCtrl->setCurrentIndex(pageOf(grid));
-        grid->setFocus(Qt::OtherFocusReason);
-        const bool fromAbove = row > 1;
-        grid->setCurrentCellQuietly(col, fromAbove ? row - 1 : row + 1);
-        press(fromAbove ? Qt::Key_Down : Qt::Key_Up);
-    }
-
-    void openPicker(TStringGrid *grid, int row)
-    {
-        w.pgCtrl->setCurrentIndex(pageOf(grid));
-        grid->setFocus(Qt::OtherFocusReason);
-        grid->setCurrentCellQuietly(1, row);
-        clickCell(grid, grid == w.sGrid2 ? 2 : 3, row);
-    }
-
-    QTemporaryDir dir;
-    WindowUnderTest t;
-    TFrmMain &w = *t.w;
-    bool active = false;
-};
+using Loaded = LoadedWindow;
 
 // The kinds of digit control, each brought to a state with typed text "12"
 // and the focus in it. Returns the control that holds the text.
-QLineEdit *focusDigitControl(Loaded &f, const QString &kind)
-{
-    if (kind.startsWith(QLatin1String("numericEdit"))) {
-        TMyEdit *edit = f.w.findChild<TMyEdit *>(kind);
-        f.w.pgCtrl->setCurrentIndex(f.pageOf(edit));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        typeText(QStringLiteral("12"));
-        return edit;
-    }
-    // "sGridN col,row": a cell editor opened by typing.
-    const QStringList parts = kind.split(u' ');
-    auto *grid = f.w.findChild<TStringGrid *>(parts[0]);
-    const QStringList at = parts[1].split(u',');
-    f.moveTo(grid, at[0].toInt(), at[1].toInt());
-    typeText(QStringLiteral("12"));
-    return openEditor(grid);
-}
+QLineEdit *focusDigitControl(Loaded &f, const QString &kind) { return f.typeInto(kind, QStringLiteral("12")); }
 
 } // namespace
 
@@ -125,9 +65,9 @@ private slots:
         QVERIFY(f.ready());
         // Copy and paste make undo available; copy makes paste available.
         if (key == Qt::Key_W || key == Qt::Key_U)
-            f.w.menuCopy->trigger();
+            action(f.w, "menuCopy")->trigger();
         if (key == Qt::Key_U)
-            f.w.menuPaste->trigger();
+            action(f.w, "menuPaste")->trigger();
         QLineEdit *edit = focusDigitControl(f, control);
         QVERIFY(edit);
         QCOMPARE(edit->text(), QStringLiteral("12"));
@@ -144,9 +84,9 @@ private slots:
             QCOMPARE(f.t.prompter.shown.size(), std::size_t(1));
             QCOMPARE(f.t.prompter.shown[0].kind, QStringLiteral("question"));
             break;
-        case Qt::Key_R: QVERIFY(f.w.menuPaste->isEnabled()); break;
-        case Qt::Key_W: QVERIFY(f.w.menuCancel->isEnabled()); break;
-        case Qt::Key_U: QVERIFY(!f.w.menuCancel->isEnabled()); break;
+        case Qt::Key_R: QVERIFY(action(f.w, "menuPaste")->isEnabled()); break;
+        case Qt::Key_W: QVERIFY(action(f.w, "menuCancel")->isEnabled()); break;
+        case Qt::Key_U: QVERIFY(!action(f.w, "menuCancel")->isEnabled()); break;
         }
         // The command moved the focus away, which ends a cell edit.
         if (grid)
@@ -191,14 +131,14 @@ private slots:
             return QString(ch);
         }();
         if (control == QLatin1String("editNmCode1")) {
-            f.w.pgCtrl->setCurrentIndex(1);
-            TFrmName &d = *f.w.FrmName;
+            showPage(f.w, 1);
+            QDialog &d = nameDialog(f.w);
             QString after;
             QTimer::singleShot(0, &d, [&] {
                 d.activateWindow();
                 if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }))
                     qWarning("dialog not active");
-                TMyEdit *field = d.editNmCode[0];
+                TMyEdit *field = editNmCode(d, 1);
                 field->setFocus(Qt::OtherFocusReason);
                 field->selectAll();
                 typeText(QStringLiteral("12"));
@@ -206,7 +146,7 @@ private slots:
                 after = field->text();
                 d.reject();
             });
-            QTest::mouseClick(f.w.btnRename, Qt::LeftButton);
+            QTest::mouseClick(::control<QPushButton>(f.w, "btnRename"), Qt::LeftButton);
             QCOMPARE(after, QStringLiteral("12"));
             return;
         }
@@ -250,7 +190,7 @@ private slots:
         QFETCH(QString, validated);
         Loaded f;
         QVERIFY(f.ready());
-        auto *g = f.w.findChild<TStringGrid *>(grid);
+        auto *g = control<TStringGrid>(f.w, grid);
         std::vector<QString> before;
         for (int r = 1; r < g->rowCount(); ++r)
             for (int c = 1; c < g->colCount(); ++c)
@@ -290,7 +230,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("sGrid1 HP") << "sGrid1" << 1 << 1 << "300" << "0" << "300" << QString();
         QTest::newRow("sGrid1 sword level") << "sGrid1" << 1 << 7 << "75" << "5" << "50" << QString();
-        QTest::newRow("sGrid2 code over 254") << "sGrid2" << 1 << 3 << "300" << "0" << "-" << kNone;
+        QTest::newRow("sGrid2 code over 254") << "sGrid2" << 1 << 3 << "300" << "0" << "-" << noneText();
         QTest::newRow("sGrid2 code") << "sGrid2" << 1 << 4 << "22" << "2" << "22" << itemText(22);
         QTest::newRow("sGrid3 count") << "sGrid3" << 2 << 5 << "155" << "5" << "99" << QString();
         QTest::newRow("sGrid4 level") << "sGrid4" << 1 << 3 << "300" << "0" << "255" << QString();
@@ -306,7 +246,7 @@ private slots:
         QFETCH(QString, name);
         Loaded f;
         QVERIFY(f.ready());
-        auto *g = f.w.findChild<TStringGrid *>(grid);
+        auto *g = control<TStringGrid>(f.w, grid);
         f.moveTo(g, col, row);
         typeText(typed);
         QLineEdit *editor = openEditor(g);
@@ -338,13 +278,13 @@ private slots:
         QFETCH(QString, leave);
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid2;
+        TStringGrid *g = sGrid(f.w, 2);
         g->setCell(1, 3, QStringLiteral("12"));
         g->setCell(2, 3, itemText(12));
         g->setCell(1, 6, QStringLiteral("30"));
         g->setCell(2, 6, itemText(30));
         f.openPicker(g, 3);
-        QComboBox *picker = f.w.cmbItem;
+        QComboBox *picker = control<QComboBox>(f.w, "cmbItem");
         QVERIFY(picker->isVisible());
         if (how == QLatin1String("wheel")) {
             const QPoint at = picker->rect().center();
@@ -357,7 +297,10 @@ private slots:
             QTest::mouseClick(picker, Qt::LeftButton);
             QAbstractItemView *list = picker->view();
             QVERIFY(QTest::qWaitFor([&] { return list->isVisible(); }));
-            QTest::qWait(QApplication::doubleClickInterval() + 50); // a release this soon only ends the opening click
+            // The list takes a release within the double-click interval of its
+            // opening for the end of the opening click, and nothing shows when
+            // that time is over: only waiting it out lets the next click choose.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
             const QRect r = list->visualRect(list->model()->index(14, 0));
             QVERIFY(list->viewport()->rect().contains(r.center()));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
@@ -375,7 +318,7 @@ private slots:
         else if (leave == QLatin1String("click another name cell"))
             clickCell(g, 2, 6);
         else
-            QTest::mouseClick(f.w.pgCtrl->tabBar(), Qt::LeftButton, {}, f.w.pgCtrl->tabBar()->tabRect(1).center());
+            QTest::mouseClick(control<QTabWidget>(f.w, "pgCtrl")->tabBar(), Qt::LeftButton, {}, control<QTabWidget>(f.w, "pgCtrl")->tabBar()->tabRect(1).center());
         QCoreApplication::processEvents();
         QCOMPARE(g->cell(1, 3), QStringLiteral("14"));
         QCOMPARE(g->cell(2, 3), itemText(14));
@@ -389,19 +332,22 @@ private slots:
         Loaded f;
         QVERIFY(f.ready());
         for (int round = 0; round < 3; ++round) {
-            f.openPicker(f.w.sGrid3, 2 + round);
-            QComboBox *picker = f.w.cmbItem;
+            f.openPicker(sGrid(f.w, 3), 2 + round);
+            QComboBox *picker = control<QComboBox>(f.w, "cmbItem");
             QVERIFY(picker->isVisible());
             const QPoint arrow(picker->width() - 8, picker->height() / 2);
             QTest::mouseClick(picker, Qt::LeftButton, {}, arrow);
             QAbstractItemView *list = picker->view();
             QVERIFY2(QTest::qWaitFor([&] { return list->isVisible(); }), qPrintable(QString::number(round)));
-            QTest::qWait(50); // focus changes of the opening list arrive
+            // The focus changes of the opening list arrive.
+            QVERIFY2(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == list->window()->windowHandle(); }),
+                     qPrintable(QString::number(round)));
+            QCoreApplication::processEvents();
             QVERIFY2(picker->isVisible() && list->isVisible(), qPrintable(QString::number(round)));
             press(Qt::Key_Escape);
             QVERIFY(QTest::qWaitFor([&] { return !list->isVisible(); }));
             QVERIFY(picker->isVisible());
-            clickCell(f.w.sGrid3, 1, 1);
+            clickCell(sGrid(f.w, 3), 1, 1);
         }
     }
 
@@ -412,7 +358,7 @@ private slots:
     {
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid4;
+        TStringGrid *g = sGrid(f.w, 4);
         f.moveTo(g, 1, 5);
         QCOMPARE(focused(), g);
         const QColor base = g->palette().color(QPalette::Base);
@@ -437,7 +383,7 @@ private slots:
         QVERIFY2(framed < 2 * (g->colWidth(1) + 16), qPrintable(QString::number(framed))); // not a solid line
         QCOMPARE(filled, 0);
         QCOMPARE(frameAndFill(6).first, 0);
-        f.w.numericEdit[9]->setFocus(Qt::OtherFocusReason);
+        numericEdit(f.w, 9)->setFocus(Qt::OtherFocusReason);
         QCOMPARE(frameAndFill(5).first, 0);
     }
 
@@ -459,13 +405,13 @@ private slots:
         QFETCH(int, rows);
         Loaded f;
         QVERIFY(f.ready());
-        auto *c = f.w.findChild<QComboBox *>(combo);
-        if (c == f.w.cmbTec)
-            f.openPicker(f.w.sGrid2, 12);
-        else if (c == f.w.cmbItem)
-            f.openPicker(f.w.sGrid2, 2);
+        auto *c = control<QComboBox>(f.w, combo);
+        if (c == control<QComboBox>(f.w, "cmbTec"))
+            f.openPicker(sGrid(f.w, 2), 12);
+        else if (c == control<QComboBox>(f.w, "cmbItem"))
+            f.openPicker(sGrid(f.w, 2), 2);
         else
-            f.w.pgCtrl->setCurrentIndex(f.pageOf(c));
+            showPage(f.w, pageOf(f.w, c));
         QVERIFY(c->isVisible() && c->isEnabled());
         c->setCurrentIndex(0);
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
@@ -504,8 +450,8 @@ private slots:
         QFETCH(QString, list);
         Loaded f;
         QVERIFY(f.ready());
-        auto *l = f.w.findChild<TCheckListBox *>(list);
-        f.w.pgCtrl->setCurrentIndex(f.pageOf(l));
+        auto *l = control<TCheckListBox>(f.w, list);
+        showPage(f.w, pageOf(f.w, l));
         l->setChecked(1, true);
         l->setChecked(2, false);
         l->setItemIndex(0);
@@ -542,7 +488,7 @@ private slots:
         Loaded f;
         QVERIFY(f.ready());
         for (int k = 0; k < 6; ++k) {
-            QRadioButton *rd = f.w.rdChara[static_cast<std::size_t>(k)];
+            QRadioButton *rd = rdChara(f.w, k + 1);
             QCOMPARE(rd->geometry(), QRect(10 + 50 * k, 18, 50, 17));
             QStyleOptionButton option;
             option.initFrom(rd);
@@ -551,7 +497,7 @@ private slots:
             const int textRight = rd->x() + contents.left() + rd->fontMetrics().horizontalAdvance(rd->text());
             QVERIFY2(textRight <= rd->geometry().right() - 1, qPrintable(rd->objectName()));
             if (k < 5) {
-                QRadioButton *next = f.w.rdChara[static_cast<std::size_t>(k + 1)];
+                QRadioButton *next = rdChara(f.w, k + 1 + 1);
                 const int indicatorLeft =
                     next->x() + next->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, next).left();
                 QVERIFY2(textRight + 2 <= indicatorLeft, // two pixels of air at least
@@ -589,20 +535,20 @@ private slots:
         QFETCH(QStringList, order);
         Loaded f;
         QVERIFY(f.ready());
-        f.w.chkEventSet->setChecked(true); // enables the event boxes
-        f.w.pgCtrl->setCurrentIndex(page);
+        control<QCheckBox>(f.w, "chkEventSet")->setChecked(true); // enables the event boxes
+        showPage(f.w, page);
         // Only controls that can take the focus now are stops; a group of
         // radio buttons is one stop, at its checked button.
         QStringList expected;
         for (const QString &name : order) {
-            auto *control = f.w.findChild<QWidget *>(name);
+            auto *control = ::control<QWidget>(f.w, name);
             QVERIFY2(control, qPrintable(name));
             const auto *radio = qobject_cast<QRadioButton *>(control);
             if (control->isEnabled() && control->isVisible() && (!radio || radio->isChecked()))
                 expected << name;
         }
         QVERIFY(expected.size() >= 8);
-        f.w.findChild<QWidget *>(expected.first())->setFocus(Qt::TabFocusReason);
+        control<QWidget>(f.w, expected.first())->setFocus(Qt::TabFocusReason);
         QStringList walked{focused()->objectName()};
         while (walked.size() < expected.size()) {
             press(Qt::Key_Tab);
@@ -618,11 +564,11 @@ private slots:
     {
         Loaded f;
         QVERIFY(f.ready());
-        f.w.pgCtrl->setCurrentIndex(2);
+        showPage(f.w, 2);
         // The page control with its pane, as the window shows it.
-        const QImage image = f.w.pgCtrl->grab().toImage();
-        const QPoint origin = f.w.tab3->mapTo(f.w.pgCtrl, QPoint(0, 0));
-        const QRect box = f.w.chkEventSet->geometry().translated(origin);
+        const QImage image = control<QTabWidget>(f.w, "pgCtrl")->grab().toImage();
+        const QPoint origin = control<QWidget>(f.w, "tab3")->mapTo(control<QTabWidget>(f.w, "pgCtrl"), QPoint(0, 0));
+        const QRect box = control<QCheckBox>(f.w, "chkEventSet")->geometry().translated(origin);
         // The page's own colour, between sGrid4 and the group.
         const QRgb pageColour = image.pixel(origin.x() + 133, box.top());
         int patch = 0;
@@ -654,12 +600,12 @@ private slots:
         WindowUnderTest t({linkPath});
         if (loads) {
             QVERIFY(t.prompter.shown.empty());
-            QCOMPARE(t.w->openFileName, linkPath);
-            QVERIFY(t.w->menuSelSaveItems[0]->isChecked());
+            QCOMPARE(openFileName(*t.w), linkPath);
+            QVERIFY(menuSelSave(*t.w, 1)->isChecked());
         } else {
             QCOMPARE(t.prompter.shown.size(), std::size_t(1));
             QCOMPARE(t.prompter.shown[0].text, QStringLiteral("このセーブデータは対応していません。(-1)"));
-            QVERIFY(t.w->openFileName.isEmpty());
+            QVERIFY(openFileName(*t.w).isEmpty());
         }
     }
 };

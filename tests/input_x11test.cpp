@@ -21,52 +21,8 @@ using namespace keyinput;
 
 // A window holding a loaded slot. The X server gives it the input focus
 // before the file is opened, so that window shortcuts apply from the start.
-struct Loaded {
-    Loaded()
-    {
-        t.w->activateWindow();
-        active = QTest::qWaitForWindowActive(t.w.get());
-        if (active)
-            t.openThroughMenu(writeFile(dir, "input.srm", makeSaveBytes({1})));
-    }
-    bool ready() const { return active && !w.openFileName.isEmpty(); }
-
-    int pageOf(QWidget *control) const
-    {
-        for (int page = 0; page < 3; ++page)
-            if (w.pgCtrl->widget(page)->isAncestorOf(control))
-                return page;
-        return 0;
-    }
-
-    // Digits typed into a numeric edit ("numericEditN") or into the cell
-    // editor of "sGridN col,row"; returns the control that holds them.
-    QLineEdit *typeInto(const QString &kind, const QString &digits)
-    {
-        if (kind.startsWith(QLatin1String("numericEdit"))) {
-            auto *edit = w.findChild<TMyEdit *>(kind);
-            w.pgCtrl->setCurrentIndex(pageOf(edit));
-            QTest::mouseClick(edit, Qt::LeftButton);
-            edit->selectAll();
-            typeText(digits);
-            return edit;
-        }
-        const QStringList parts = kind.split(u' ');
-        const QStringList at = parts[1].split(u',');
-        auto *grid = w.findChild<TStringGrid *>(parts[0]);
-        const int col = at[0].toInt(), row = at[1].toInt();
-        w.pgCtrl->setCurrentIndex(pageOf(grid));
-        grid->setFocus(Qt::OtherFocusReason);
-        grid->setCurrentCellQuietly(col, row + 1);
-        press(Qt::Key_Up);
-        typeText(digits);
-        return openEditor(grid);
-    }
-
-    QTemporaryDir dir;
-    WindowUnderTest t;
-    TFrmMain &w = *t.w;
-    bool active = false;
+struct Loaded : LoadedWindow {
+    Loaded() : LoadedWindow(true) {}
 };
 
 } // namespace
@@ -103,10 +59,10 @@ private slots:
         Loaded f;
         QVERIFY(f.ready());
         // Copy makes paste available; paste makes undo available.
-        f.w.menuCopy->trigger();
+        action(f.w, "menuCopy")->trigger();
         if (key == Qt::Key_U)
-            f.w.menuPaste->trigger();
-        QCOMPARE(f.w.menuCancel->isEnabled(), key == Qt::Key_U);
+            action(f.w, "menuPaste")->trigger();
+        QCOMPARE(action(f.w, "menuCancel")->isEnabled(), key == Qt::Key_U);
         QLineEdit *edit = f.typeInto(control, QStringLiteral("12"));
         QVERIFY(edit);
         QCOMPARE(edit->text(), QStringLiteral("12"));
@@ -116,7 +72,7 @@ private slots:
         press(Qt::Key(key), Qt::ControlModifier);
 
         // Undo leaves nothing to undo; paste leaves a paste to undo.
-        QCOMPARE(f.w.menuCancel->isEnabled(), key == Qt::Key_W);
+        QCOMPARE(action(f.w, "menuCancel")->isEnabled(), key == Qt::Key_W);
         if (grid)
             QCOMPARE(grid->cell(col, row), QStringLiteral("12"));
         else
@@ -129,10 +85,10 @@ private slots:
     {
         Loaded f;
         QVERIFY(f.ready());
-        TStringGrid *g = f.w.sGrid3;
-        QComboBox *picker = f.w.cmbItem;
+        TStringGrid *g = sGrid(f.w, 3);
+        QComboBox *picker = control<QComboBox>(f.w, "cmbItem");
         QAbstractItemView *list = picker->view();
-        f.w.pgCtrl->setCurrentIndex(f.pageOf(g));
+        showPage(f.w, pageOf(f.w, g));
         for (int round = 0; round < 3; ++round) {
             const QByteArray at = "round " + QByteArray::number(round);
             g->setFocus(Qt::OtherFocusReason);

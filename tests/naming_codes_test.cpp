@@ -211,6 +211,7 @@ TEST(NameCodeFields, FieldTextToNumber)
     struct Case { std::string text; int value; } cases[] = {
         {"300", 255}, {"255", 255}, {"256", 255}, {"007", 7}, {"0", 0}, {"", 0},
         {"-5", 0}, {"-", 0}, {"abc", 0}, {"12a", 0}, {"99999999999", 255}, {"80", 80},
+        {"+80", 80}, {"-0", 0}, {" 80", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(codeFieldValue(c.text), c.value) << c.text;

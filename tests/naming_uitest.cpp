@@ -32,19 +32,19 @@ QByteArray saveWithNames(const Codes &slot1, const Codes &slot2)
     return bytes;
 }
 
-Codes codesOf(const TFrmMain &w)
+Codes codesOf(TFrmMain &w)
 {
     Codes c{};
     for (std::size_t i = 0; i < 8; ++i)
-        c[i] = w.charaNameCodes[i];
+        c[i] = nameCodes(w)[i];
     return c;
 }
 
-Codes slotNameBytes(const TFrmMain &w, int slot)
+Codes slotNameBytes(TFrmMain &w, int slot)
 {
     Codes c{};
     for (std::size_t i = 0; i < 8; ++i)
-        c[i] = w.saveImage[static_cast<std::size_t>(2730 * (slot - 1) + kNameOffset) + i];
+        c[i] = saveImage(w)[static_cast<std::size_t>(2730 * (slot - 1) + kNameOffset) + i];
     return c;
 }
 
@@ -82,13 +82,13 @@ struct Fixture {
     {
         path = writeFile(dir, "names.srm", saveWithNames(slot1, slot2));
         t.openThroughMenu(path);
-        t.w->pgCtrl->setCurrentIndex(1);
+        showPage(*t.w, 1);
     }
     // Clicks "..." and runs `drive` on the shown, active dialog. Returns whether
     // `drive` closed it; a dialog left open is cancelled so the test goes on.
-    bool runDialog(const std::function<void(TFrmName &)> &drive)
+    bool runDialog(const std::function<void(QDialog &)> &drive)
     {
-        TFrmName &d = *t.w->FrmName;
+        QDialog &d = nameDialog(*t.w);
         bool closed = false;
         QTimer::singleShot(0, &d, [&] {
             // A dialog counts as active while its parent is; wait for the
@@ -101,7 +101,7 @@ struct Fixture {
             if (d.isVisible())
                 d.reject();
         });
-        QTest::mouseClick(t.w->btnRename, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*t.w, "btnRename"), Qt::LeftButton);
         return closed && !d.isVisible();
     }
     QTemporaryDir dir;
@@ -118,13 +118,13 @@ private slots:
     void dialogLayout()
     {
         WindowUnderTest t;
-        TFrmName &d = *t.w->FrmName;
+        QDialog &d = nameDialog(*t.w);
         QCOMPARE(d.windowTitle(), QStringLiteral("名前変更"));
         QCOMPARE(d.size(), QSize(314, 129));
         QCOMPARE(d.font(), t.w->font());
         QCOMPARE(findNamed<QLineEdit>(&d, "editSetName")->geometry(), QRect(52, 36, 123, 20));
         QCOMPARE(findNamed<QPushButton>(&d, "btnNameNo")->text(), QStringLiteral("キャンセル"));
-        QList<QWidget *> order{d.editSetName};
+        QList<QWidget *> order{control<QLineEdit>(d, "editSetName")};
         for (int k = 1; k <= 8; ++k) {
             auto *field = findNamed<TMyEdit>(&d, QStringLiteral("editNmCode%1").arg(k));
             QVERIFY(field);
@@ -132,7 +132,7 @@ private slots:
             QCOMPARE(field->maxLength(), 3);
             order << field;
         }
-        order << d.btnNameOk << d.btnNameNo;
+        order << control<QPushButton>(d, "btnNameOk") << control<QPushButton>(d, "btnNameNo");
         for (qsizetype i = 1; i < order.size(); ++i)
             QCOMPARE(order[i - 1]->nextInFocusChain(), order[i]);
     }
@@ -158,19 +158,19 @@ private slots:
         QFETCH(QString, name);
         Fixture f(stored);
         TFrmMain &w = *f.t.w;
-        QCOMPARE(w.editCharaName->text(), loaded);
+        QCOMPARE(control<QLineEdit>(w, "editCharaName")->text(), loaded);
         QCOMPARE(codesText(codesOf(w)), codesText(stored));
-        const bool closed = f.runDialog([&](TFrmName &d) {
+        const bool closed = f.runDialog([&](QDialog &d) {
             for (std::size_t i = 0; i < 8; ++i)
-                QCOMPARE(d.editNmCode[i]->text(), QString::number(stored[i]));
-            QCOMPARE(d.editSetName->text(), loaded);
-            QCOMPARE(QApplication::focusWidget(), d.editSetName);
-            QCOMPARE(d.editSetName->selectedText(), loaded);
-            QTest::mouseClick(d.btnNameOk, Qt::LeftButton);
+                QCOMPARE(editNmCode(d, int(i) + 1)->text(), QString::number(stored[i]));
+            QCOMPARE(control<QLineEdit>(d, "editSetName")->text(), loaded);
+            QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(d, "editSetName"));
+            QCOMPARE(control<QLineEdit>(d, "editSetName")->selectedText(), loaded);
+            QTest::mouseClick(control<QPushButton>(d, "btnNameOk"), Qt::LeftButton);
         });
         QVERIFY(closed);
         QCOMPARE(codesText(codesOf(w)), codesText(committed));
-        QCOMPARE(w.editCharaName->text(), name);
+        QCOMPARE(control<QLineEdit>(w, "editCharaName")->text(), name);
     }
 
     void returnStoresTheTypedName_data()
@@ -193,17 +193,17 @@ private slots:
         QFETCH(QString, name);
         Fixture f;
         TFrmMain &w = *f.t.w;
-        const bool closed = f.runDialog([&](TFrmName &d) {
-            typeText(d.editSetName, typed); // replaces the selected name
-            QCOMPARE(d.editSetName->text(), typed);
-            QTest::keyClick(d.editSetName, Qt::Key_Return);
+        const bool closed = f.runDialog([&](QDialog &d) {
+            typeText(control<QLineEdit>(d, "editSetName"), typed); // replaces the selected name
+            QCOMPARE(control<QLineEdit>(d, "editSetName")->text(), typed);
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Return);
         });
         QVERIFY(closed);
         QCOMPARE(codesText(codesOf(w)), codesText(codes));
-        QCOMPARE(w.editCharaName->text(), name);
+        QCOMPARE(control<QLineEdit>(w, "editCharaName")->text(), name);
 
         // A slot switch stores the name into the old slot in memory only.
-        w.menuSelSaveItems[1]->trigger();
+        menuSelSave(w, 2)->trigger();
         QCOMPARE(codesText(slotNameBytes(w, 1)), codesText(codes));
         QCOMPARE(codesText(codesOf(w)), codesText(kEo));
         QCOMPARE(readFile(f.path), saveWithNames(kAi, kEo));
@@ -227,8 +227,8 @@ private slots:
         Fixture f;
         TFrmMain &w = *f.t.w;
         QString seen, seenSelection;
-        const bool closed = f.runDialog([&](TFrmName &d) {
-            TMyEdit *field = d.editNmCode[1];
+        const bool closed = f.runDialog([&](QDialog &d) {
+            TMyEdit *field = editNmCode(d, 2);
             clickInto(field);
             field->selectAll();
             if (entered == "clear")
@@ -244,25 +244,25 @@ private slots:
         QVERIFY(closed);
         QCOMPARE(seen, shown);
         QCOMPARE(seenSelection, selected ? shown : QString());
-        QCOMPARE(int(w.charaNameCodes[1]), shown.toInt());
+        QCOMPARE(int(nameCodes(w)[1]), shown.toInt());
     }
 
     void codeWithoutGlyphShowsTriangleAndReadsBackAsBlank()
     {
         Fixture f;
         TFrmMain &w = *f.t.w;
-        const bool closed = f.runDialog([&](TFrmName &d) {
-            TMyEdit *third = d.editNmCode[2];
+        const bool closed = f.runDialog([&](QDialog &d) {
+            TMyEdit *third = editNmCode(d, 3);
             clickInto(third);
             third->selectAll();
             QTest::keyClicks(third, "5");
             QTest::keyClick(third, Qt::Key_Tab); // leaves the field
-            QCOMPARE(d.editSetName->text(), QStringLiteral("アイ△"));
-            clickInto(d.editSetName);
-            QTest::keyClick(d.editSetName, Qt::Key_Tab); // enters field 1: the name is read back
+            QCOMPARE(control<QLineEdit>(d, "editSetName")->text(), QStringLiteral("アイ△"));
+            clickInto(control<QLineEdit>(d, "editSetName"));
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Tab); // enters field 1: the name is read back
             QCOMPARE(third->text(), QStringLiteral("80"));
-            QCOMPARE(d.editSetName->text(), QStringLiteral("アイ"));
-            QTest::mouseClick(d.btnNameNo, Qt::LeftButton);
+            QCOMPARE(control<QLineEdit>(d, "editSetName")->text(), QStringLiteral("アイ"));
+            QTest::mouseClick(control<QPushButton>(d, "btnNameNo"), Qt::LeftButton);
         });
         QVERIFY(closed);
         QCOMPARE(codesText(codesOf(w)), codesText(kAi));
@@ -280,28 +280,28 @@ private slots:
         QFETCH(QString, how);
         Fixture f;
         TFrmMain &w = *f.t.w;
-        const QString before = w.editCharaName->text();
-        const bool closed = f.runDialog([&](TFrmName &d) {
-            typeText(d.editSetName, QStringLiteral("ウエ"));
-            QTest::keyClick(d.editSetName, Qt::Key_Tab); // codes follow the name
-            QCOMPARE(d.editNmCode[0]->text(), QStringLiteral("132"));
-            QTest::keyClicks(d.editNmCode[0], "7");
+        const QString before = control<QLineEdit>(w, "editCharaName")->text();
+        const bool closed = f.runDialog([&](QDialog &d) {
+            typeText(control<QLineEdit>(d, "editSetName"), QStringLiteral("ウエ"));
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Tab); // codes follow the name
+            QCOMPARE(editNmCode(d, 1)->text(), QStringLiteral("132"));
+            QTest::keyClicks(editNmCode(d, 1), "7");
             if (how == "esc")
-                QTest::keyClick(d.editNmCode[0], Qt::Key_Escape);
+                QTest::keyClick(editNmCode(d, 1), Qt::Key_Escape);
             else if (how == "button")
-                QTest::mouseClick(d.btnNameNo, Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(d, "btnNameNo"), Qt::LeftButton);
             else
                 d.close();
         });
         QVERIFY(closed);
-        QCOMPARE(w.editCharaName->text(), before);
+        QCOMPARE(control<QLineEdit>(w, "editCharaName")->text(), before);
         QCOMPARE(codesText(codesOf(w)), codesText(kAi));
 
         // The next showing starts again from the main window's name.
-        f.runDialog([&](TFrmName &d) {
-            QCOMPARE(d.editSetName->text(), before);
-            QCOMPARE(d.editNmCode[0]->text(), QStringLiteral("130"));
-            QTest::keyClick(d.editSetName, Qt::Key_Escape);
+        f.runDialog([&](QDialog &d) {
+            QCOMPARE(control<QLineEdit>(d, "editSetName")->text(), before);
+            QCOMPARE(editNmCode(d, 1)->text(), QStringLiteral("130"));
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Escape);
         });
     }
 
@@ -330,16 +330,16 @@ private slots:
         QFETCH(QString, result);
         Fixture f;
         QString seen;
-        f.runDialog([&](TFrmName &d) {
-            QTest::keyClick(d.editSetName, Qt::Key_Delete); // the selected name
-            typeText(d.editSetName, start);
-            d.editSetName->setCursorPosition(cursor);
+        f.runDialog([&](QDialog &d) {
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Delete); // the selected name
+            typeText(control<QLineEdit>(d, "editSetName"), start);
+            control<QLineEdit>(d, "editSetName")->setCursorPosition(cursor);
             if (entered.startsWith("paste:"))
-                paste(d.editSetName, entered.mid(6));
+                paste(control<QLineEdit>(d, "editSetName"), entered.mid(6));
             else
-                typeText(d.editSetName, entered);
-            seen = d.editSetName->text();
-            QTest::keyClick(d.editSetName, Qt::Key_Escape);
+                typeText(control<QLineEdit>(d, "editSetName"), entered);
+            seen = control<QLineEdit>(d, "editSetName")->text();
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Escape);
         });
         QCOMPARE(seen, result);
         QVERIFY(shiftJisLength(seen) <= 16);
@@ -373,13 +373,13 @@ private slots:
         QFETCH(QString, result);
         Fixture f;
         QString seen;
-        f.runDialog([&](TFrmName &d) {
-            QTest::keyClick(d.editSetName, Qt::Key_Delete);
-            typeText(d.editSetName, start);
-            d.editSetName->setSelection(selectFrom, selectLength);
-            paste(d.editSetName, pasted);
-            seen = d.editSetName->text();
-            QTest::keyClick(d.editSetName, Qt::Key_Escape);
+        f.runDialog([&](QDialog &d) {
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Delete);
+            typeText(control<QLineEdit>(d, "editSetName"), start);
+            control<QLineEdit>(d, "editSetName")->setSelection(selectFrom, selectLength);
+            paste(control<QLineEdit>(d, "editSetName"), pasted);
+            seen = control<QLineEdit>(d, "editSetName")->text();
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Escape);
         });
         QCOMPARE(seen, result);
     }

@@ -20,7 +20,6 @@ namespace {
 
 using Record = std::array<std::uint8_t, kCharaRecordSize>;
 
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // What member n of a slot shows: distinct per slot and member, every value
 // within its cell's limit, so a store writes the record back unchanged.
@@ -74,7 +73,7 @@ QByteArray partyFile(int partySize1 = 6, int partySize2 = 6)
 
 Record recordIn(TFrmMain &w, int slot, int n)
 {
-    const auto r = charaRecordAt(slotAt(w.saveImage, slotBaseOf(slot)), n);
+    const auto r = charaRecordAt(slotAt(saveImage(w), slotBaseOf(slot)), n);
     Record out{};
     std::copy(r.begin(), r.end(), out.begin());
     return out;
@@ -92,23 +91,23 @@ Record recordInFile(const QByteArray &file, int slot, int n)
 // The status tab shows exactly the values of `v`.
 void expectShows(TFrmMain &w, const CharaView &v)
 {
-    QCOMPARE(w.cmbChara1->currentIndex(), v.nameEntry);
-    QCOMPARE(w.cmbChara2->currentIndex(), v.appearanceEntry);
-    QCOMPARE(w.cmbJutu1->currentIndex(), v.school1Entry);
-    QCOMPARE(w.cmbJutu2->currentIndex(), v.school2Entry);
+    QCOMPARE(control<QComboBox>(w, "cmbChara1")->currentIndex(), v.nameEntry);
+    QCOMPARE(control<QComboBox>(w, "cmbChara2")->currentIndex(), v.appearanceEntry);
+    QCOMPARE(control<QComboBox>(w, "cmbJutu1")->currentIndex(), v.school1Entry);
+    QCOMPARE(control<QComboBox>(w, "cmbJutu2")->currentIndex(), v.school2Entry);
     for (int row = 1; row <= kStatusRowCount; ++row)
-        QCOMPARE(w.sGrid1->cell(1, row), QString::number(v.status[static_cast<std::size_t>(row - 1)]));
+        QCOMPARE(sGrid(w, 1)->cell(1, row), QString::number(v.status[static_cast<std::size_t>(row - 1)]));
     for (int row = 1; row <= kCodeRowCount; ++row) {
         const int code = v.codes[static_cast<std::size_t>(row - 1)];
-        QCOMPARE(w.sGrid2->cell(1, row), code == 255 ? QStringLiteral("-") : QString::number(code));
+        QCOMPARE(sGrid(w, 2)->cell(1, row), code == 255 ? QStringLiteral("-") : QString::number(code));
         const std::string_view name = row <= 8 ? itemName(code) : techniqueName(code, true);
-        QCOMPARE(w.sGrid2->cell(2, row), u8(name));
+        QCOMPARE(sGrid(w, 2)->cell(2, row), u8(name));
     }
 }
 
 void clickMember(TFrmMain &w, int n)
 {
-    QTest::mouseClick(w.rdChara[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+    QTest::mouseClick(rdChara(w, n), Qt::LeftButton);
 }
 
 // A choice in a closed combo box with the keyboard, as the user makes it.
@@ -128,15 +127,6 @@ void chooseEntry(QComboBox *combo, int entry)
         QTest::keyClick(view, step);
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(combo->currentIndex(), entry);
-}
-
-// Clicks a grid cell and types into it; the editor stays open.
-void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text)
-{
-    const QRect r = grid->visualItemRect(grid->item(row - 1, col - 1));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-    for (QChar ch : text)
-        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
 }
 
 void press(TFrmMain &w, Qt::Key key) { QTest::keyClick(&w, key, Qt::ControlModifier); }
@@ -169,18 +159,18 @@ private slots:
         t.openThroughMenu(writeFile(dir, "limits.srm", file));
         TFrmMain &w = *t.w;
 
-        QCOMPARE(w.sGrid1->cell(1, 1), QStringLiteral("999"));
-        QCOMPARE(w.sGrid1->cell(1, 2), QStringLiteral("0"));
-        QCOMPARE(w.sGrid1->cell(1, 7), QStringLiteral("5"));
-        QCOMPARE(w.cmbChara2->currentText(), QStringLiteral("160 : 不明"));
-        QCOMPARE(w.cmbJutu1->currentText(), QStringLiteral("（なし）"));
-        QCOMPARE(w.sGrid1->cell(1, 12), QStringLiteral("0"));
-        QCOMPARE(w.cmbJutu2->currentText(), QStringLiteral("太陽術"));
-        QCOMPARE(w.sGrid1->cell(1, 13), QStringLiteral("5"));
+        QCOMPARE(sGrid(w, 1)->cell(1, 1), QStringLiteral("999"));
+        QCOMPARE(sGrid(w, 1)->cell(1, 2), QStringLiteral("0"));
+        QCOMPARE(sGrid(w, 1)->cell(1, 7), QStringLiteral("5"));
+        QCOMPARE(control<QComboBox>(w, "cmbChara2")->currentText(), QStringLiteral("160 : 不明"));
+        QCOMPARE(control<QComboBox>(w, "cmbJutu1")->currentText(), QStringLiteral("（なし）"));
+        QCOMPARE(sGrid(w, 1)->cell(1, 12), QStringLiteral("0"));
+        QCOMPARE(control<QComboBox>(w, "cmbJutu2")->currentText(), QStringLiteral("太陽術"));
+        QCOMPARE(sGrid(w, 1)->cell(1, 13), QStringLiteral("5"));
 
         clickMember(w, 2);
-        QCOMPARE(w.currentChara, 2);
-        QCOMPARE(w.sGrid1->cell(1, 2), QStringLiteral("0"));
+        QCOMPARE(shownMember(w), 2);
+        QCOMPARE(sGrid(w, 1)->cell(1, 2), QStringLiteral("0"));
         clickMember(w, 1);
         const Record stored1 = recordIn(w, 1, 1);
         QCOMPARE(int(stored1[2]), 0xE7);
@@ -191,7 +181,7 @@ private slots:
         QCOMPARE(int(stored1[13]), 0xC0);
         QCOMPARE(int(stored1[14]), 0x05);
         QCOMPARE(int(stored1[15]), int(r[15]));
-        QCOMPARE(w.cmbChara2->currentIndex(), kUnknownAppearanceEntry);
+        QCOMPARE(control<QComboBox>(w, "cmbChara2")->currentIndex(), kUnknownAppearanceEntry);
         QCOMPARE(recordIn(w, 1, 2), r2); // LP 128 of name 8 stays, nothing else moved
 
         // The tab fills every cell, names included, from the record.
@@ -207,10 +197,10 @@ private slots:
         TFrmMain &w = *t.w;
         clickMember(w, 3);
         expectShows(w, memberView(1, 3));
-        QVERIFY(w.rdChara[2]->isChecked());
+        QVERIFY(rdChara(w, 3)->isChecked());
 
-        chooseEntry(w.cmbChara1, 77);
-        typeIntoCell(w.sGrid1, 1, 7, QStringLiteral("75"));
+        chooseEntry(control<QComboBox>(w, "cmbChara1"), 77);
+        keyinput::typeIntoCell(sGrid(w, 1), 1, 7, QStringLiteral("75"));
         clickMember(w, 2);
         expectShows(w, memberView(1, 2));
         Record expected = memberRecord(1, 3);
@@ -220,8 +210,8 @@ private slots:
         QCOMPARE(recordIn(w, 1, 2), memberRecord(1, 2));
 
         clickMember(w, 3);
-        QCOMPARE(w.cmbChara1->currentIndex(), 77);
-        QCOMPARE(w.sGrid1->cell(1, 7), QStringLiteral("50"));
+        QCOMPARE(control<QComboBox>(w, "cmbChara1")->currentIndex(), 77);
+        QCOMPARE(sGrid(w, 1)->cell(1, 7), QStringLiteral("50"));
     }
 
     void partySizeByte_data()
@@ -248,19 +238,18 @@ private slots:
         t.openThroughMenu(path);
         TFrmMain &w = *t.w;
         const auto expectMembers = [&w](int members) {
-            QCOMPARE(w.cmbParty->currentText(), QStringLiteral("%1人").arg(members));
+            QCOMPARE(control<QComboBox>(w, "cmbParty")->currentText(), QStringLiteral("%1人").arg(members));
             for (int k = 1; k <= 6; ++k)
-                QCOMPARE(w.rdChara[static_cast<std::size_t>(k - 1)]->isEnabled(), k <= members);
+                QCOMPARE(rdChara(w, k)->isEnabled(), k <= members);
         };
         expectMembers(loadedMembers);
         for (int entry : choices) {
-            chooseEntry(w.cmbParty, entry);
+            chooseEntry(control<QComboBox>(w, "cmbParty"), entry);
             expectMembers(entry + 1);
         }
-        QCOMPARE(int(w.saveImage[272]), stored); // the byte changes only when stored
+        QCOMPARE(int(saveImage(w)[272]), stored); // the byte changes only when stored
 
-        t.prompter.answers.push_back(true);
-        press(w, Qt::Key_S);
+        t.saveAnswering(true);
         QCOMPARE(int(quint8(readFile(path)[kSlotFileOffset[0] + 272])), saved);
     }
 
@@ -274,34 +263,34 @@ private slots:
 
         // "3人" while member 5 is shown: member 5's edits are stored, member 1 shows.
         clickMember(w, 5);
-        chooseEntry(w.cmbChara1, 90);
-        chooseEntry(w.cmbParty, 2);
-        QCOMPARE(w.currentChara, 1);
-        QVERIFY(w.rdChara[0]->isChecked());
+        chooseEntry(control<QComboBox>(w, "cmbChara1"), 90);
+        chooseEntry(control<QComboBox>(w, "cmbParty"), 2);
+        QCOMPARE(shownMember(w), 1);
+        QVERIFY(rdChara(w, 1)->isChecked());
         for (int k = 1; k <= 6; ++k)
-            QCOMPARE(w.rdChara[static_cast<std::size_t>(k - 1)]->isEnabled(), k <= 3);
+            QCOMPARE(rdChara(w, k)->isEnabled(), k <= 3);
         expectShows(w, memberView(1, 1));
         QCOMPARE(int(recordIn(w, 1, 5)[0]), 90);
 
         // A slot switch with member 5 shown: stored into slot 1, slot 2 shows
         // member 1 and its record 5 stays as it was.
-        chooseEntry(w.cmbParty, 5);
+        chooseEntry(control<QComboBox>(w, "cmbParty"), 5);
         clickMember(w, 5);
-        chooseEntry(w.cmbChara1, 91);
-        w.menuSelSaveItems[1]->trigger();
+        chooseEntry(control<QComboBox>(w, "cmbChara1"), 91);
+        menuSelSave(w, 2)->trigger();
         QCOMPARE(int(recordIn(w, 1, 5)[0]), 91);
-        QCOMPARE(w.currentChara, 1);
-        QVERIFY(w.rdChara[0]->isChecked());
+        QCOMPARE(shownMember(w), 1);
+        QVERIFY(rdChara(w, 1)->isChecked());
         expectShows(w, memberView(2, 1));
         QCOMPARE(recordIn(w, 2, 5), memberRecord(2, 5));
 
         // Another file loaded with member 5 shown: its member 1 shows, its
         // record 5 is not written.
-        w.menuSelSaveItems[0]->trigger();
+        menuSelSave(w, 1)->trigger();
         clickMember(w, 5);
         t.openThroughMenu(other);
-        QCOMPARE(w.openFileName, other);
-        QCOMPARE(w.currentChara, 1);
+        QCOMPARE(openFileName(w), other);
+        QCOMPARE(shownMember(w), 1);
         expectShows(w, memberView(1, 1));
         QCOMPARE(recordIn(w, 1, 5), memberRecord(1, 5));
     }
@@ -323,22 +312,22 @@ private slots:
         WindowUnderTest t;
         t.openThroughMenu(writeFile(dir, "preset.srm", partyFile()));
         TFrmMain &w = *t.w;
-        chooseEntry(w.cmbJutu2, 0); // no second school: its preset level is dropped
-        QPushButton *b = button == 1 ? w.btnSetStatus1 : w.btnSetStatus2;
+        chooseEntry(control<QComboBox>(w, "cmbJutu2"), 0); // no second school: its preset level is dropped
+        QPushButton *b = button == 1 ? control<QPushButton>(w, "btnSetStatus1") : control<QPushButton>(w, "btnSetStatus2");
         QTest::mouseClick(b, Qt::LeftButton);
         for (int row = 1; row <= 13; ++row)
-            QCOMPARE(w.sGrid1->cell(1, row), values[row - 1]);
+            QCOMPARE(sGrid(w, 1)->cell(1, row), values[row - 1]);
         const CharaView before = memberView(1, 1);
-        QCOMPARE(w.cmbChara1->currentIndex(), before.nameEntry);
-        QCOMPARE(w.cmbJutu1->currentIndex(), before.school1Entry);
+        QCOMPARE(control<QComboBox>(w, "cmbChara1")->currentIndex(), before.nameEntry);
+        QCOMPARE(control<QComboBox>(w, "cmbJutu1")->currentIndex(), before.school1Entry);
         QCOMPARE(recordIn(w, 1, 1), memberRecord(1, 1)); // nothing stored yet
 
         clickMember(w, 2);
         clickMember(w, 1);
         for (int row = 1; row <= 12; ++row)
-            QCOMPARE(w.sGrid1->cell(1, row), values[row - 1]);
-        QCOMPARE(w.sGrid1->cell(1, 13), QStringLiteral("0"));
-        QCOMPARE(w.cmbJutu2->currentIndex(), 0);
+            QCOMPARE(sGrid(w, 1)->cell(1, row), values[row - 1]);
+        QCOMPARE(sGrid(w, 1)->cell(1, 13), QStringLiteral("0"));
+        QCOMPARE(control<QComboBox>(w, "cmbJutu2")->currentIndex(), 0);
     }
 
     void schoolComboKeepsTheLevelInStep()
@@ -352,7 +341,7 @@ private slots:
         WindowUnderTest t;
         t.openThroughMenu(writeFile(dir, "school.srm", file));
         TFrmMain &w = *t.w;
-        QCOMPARE(w.cmbJutu1->currentText(), QStringLiteral("蒼龍術"));
+        QCOMPARE(control<QComboBox>(w, "cmbJutu1")->currentText(), QStringLiteral("蒼龍術"));
 
         struct Step {
             QComboBox *combo;
@@ -362,16 +351,16 @@ private slots:
             const char *level;
         };
         const Step steps[] = {
-            {w.cmbJutu1, Qt::Key_Down, "白虎術", 12, "5"},   // another school keeps the level
-            {w.cmbJutu1, Qt::Key_Home, "（なし）", 12, "0"}, // no school clears it
-            {w.cmbJutu1, Qt::Key_Down, "玄武術", 12, "1"},   // a school over level 0 gives 1
-            {w.cmbJutu2, Qt::Key_End, "月術", 13, "1"},
-            {w.cmbJutu2, Qt::Key_Up, "太陽術", 13, "1"},
+            {control<QComboBox>(w, "cmbJutu1"), Qt::Key_Down, "白虎術", 12, "5"},   // another school keeps the level
+            {control<QComboBox>(w, "cmbJutu1"), Qt::Key_Home, "（なし）", 12, "0"}, // no school clears it
+            {control<QComboBox>(w, "cmbJutu1"), Qt::Key_Down, "玄武術", 12, "1"},   // a school over level 0 gives 1
+            {control<QComboBox>(w, "cmbJutu2"), Qt::Key_End, "月術", 13, "1"},
+            {control<QComboBox>(w, "cmbJutu2"), Qt::Key_Up, "太陽術", 13, "1"},
         };
         for (const Step &s : steps) {
             chooseWithKey(s.combo, s.key);
             QCOMPARE(s.combo->currentText(), QString::fromUtf8(s.school));
-            QCOMPARE(w.sGrid1->cell(1, s.row), QString::fromUtf8(s.level));
+            QCOMPARE(sGrid(w, 1)->cell(1, s.row), QString::fromUtf8(s.level));
         }
         clickMember(w, 2);
         QCOMPARE(int(recordIn(w, 1, 1)[13]), 0xC1); // "玄武術" level 1
@@ -385,47 +374,47 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
-        QVERIFY(w.menuCopy->isEnabled());
-        QVERIFY(!w.menuPaste->isEnabled());
-        QVERIFY(!w.menuCancel->isEnabled());
+        QVERIFY(action(w, "menuCopy")->isEnabled());
+        QVERIFY(!action(w, "menuPaste")->isEnabled());
+        QVERIFY(!action(w, "menuCancel")->isEnabled());
 
         // Copy member 2 with an unsaved edit: the copy stores it first.
         clickMember(w, 2);
-        chooseEntry(w.cmbChara1, 60);
+        chooseEntry(control<QComboBox>(w, "cmbChara1"), 60);
         press(w, Qt::Key_R);
         QCOMPARE(int(recordIn(w, 1, 2)[0]), 60);
-        QVERIFY(w.menuPaste->isEnabled());
-        QVERIFY(!w.menuCancel->isEnabled());
+        QVERIFY(action(w, "menuPaste")->isEnabled());
+        QVERIFY(!action(w, "menuCancel")->isEnabled());
         const Record copied = recordIn(w, 1, 2);
 
         // Paste onto member 4: member 2's values show, the selection stays 4.
         clickMember(w, 4);
         const Record own4 = recordIn(w, 1, 4);
         press(w, Qt::Key_W);
-        QCOMPARE(w.currentChara, 4);
-        QVERIFY(w.rdChara[3]->isChecked());
-        QVERIFY(w.menuCancel->isEnabled());
+        QCOMPARE(shownMember(w), 4);
+        QVERIFY(rdChara(w, 4)->isChecked());
+        QVERIFY(action(w, "menuCancel")->isEnabled());
         expectShows(w, decodeCharaRecord(copied));
         QCOMPARE(recordIn(w, 1, 4), own4); // a paste writes nothing
 
         // Clicking the shown member's button does nothing.
         clickMember(w, 4);
-        QVERIFY(w.menuCancel->isEnabled());
+        QVERIFY(action(w, "menuCancel")->isEnabled());
         QCOMPARE(recordIn(w, 1, 4), own4);
 
         // Undo shows member 4's own record again.
         press(w, Qt::Key_U);
         expectShows(w, memberView(1, 4));
-        QVERIFY(!w.menuCancel->isEnabled());
+        QVERIFY(!action(w, "menuCancel")->isEnabled());
         QCOMPARE(recordIn(w, 1, 4), own4);
 
         // Paste again and switch away: record 4 takes member 2's values and
         // keeps the bytes the tab does not show; record 2 is unchanged.
         press(w, Qt::Key_W);
-        QVERIFY(w.menuCancel->isEnabled());
+        QVERIFY(action(w, "menuCancel")->isEnabled());
         clickMember(w, 1);
-        QVERIFY(!w.menuCancel->isEnabled());
-        QVERIFY(w.menuPaste->isEnabled()); // the clipboard stays filled
+        QVERIFY(!action(w, "menuCancel")->isEnabled());
+        QVERIFY(action(w, "menuPaste")->isEnabled()); // the clipboard stays filled
         const Record pasted = recordIn(w, 1, 4);
         QCOMPARE(decodeCharaRecord(pasted), decodeCharaRecord(copied));
         QCOMPARE(int(pasted[15]), int(own4[15]));
@@ -435,18 +424,17 @@ private slots:
 
         // The clipboard names a member, not a slot: in slot 2 the paste reads
         // slot 2's member 2. Slot switch and save leave the menu as it is.
-        w.menuSelSaveItems[1]->trigger();
-        QVERIFY(w.menuPaste->isEnabled());
+        menuSelSave(w, 2)->trigger();
+        QVERIFY(action(w, "menuPaste")->isEnabled());
         press(w, Qt::Key_W);
         expectShows(w, memberView(2, 2));
-        t.prompter.answers.push_back(true);
-        press(w, Qt::Key_S);
-        QVERIFY(w.menuCancel->isEnabled() && w.menuPaste->isEnabled());
+        t.saveAnswering(true);
+        QVERIFY(action(w, "menuCancel")->isEnabled() && action(w, "menuPaste")->isEnabled());
         QCOMPARE(decodeCharaRecord(recordInFile(readFile(path), 2, 1)), memberView(2, 2));
 
         // A new load empties the clipboard.
         t.openThroughMenu(path);
-        QVERIFY(!w.menuPaste->isEnabled());
+        QVERIFY(!action(w, "menuPaste")->isEnabled());
     }
 
     void copyTakesTheValueBeingTyped()
@@ -455,9 +443,9 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(writeFile(dir, "typing.srm", partyFile()));
-        typeIntoCell(w.sGrid1, 1, 7, QStringLiteral("75"));
+        keyinput::typeIntoCell(sGrid(w, 1), 1, 7, QStringLiteral("75"));
         press(w, Qt::Key_R);
-        QCOMPARE(w.sGrid1->cell(1, 7), QStringLiteral("50"));
+        QCOMPARE(sGrid(w, 1)->cell(1, 7), QStringLiteral("50"));
         QCOMPARE(recordIn(w, 1, 1)[9] & 0x3F, 50);
     }
 };

@@ -15,7 +15,8 @@ private slots:
     {
         WindowUnderTest t;
         QList<QImage> seen;
-        for (QLabel *img : t.w->Img) {
+        for (int k = 0; k < 8; ++k) {
+            QLabel *img = Img(*t.w, k);
             const QImage image = img->pixmap().toImage();
             QVERIFY2(!image.isNull(), qPrintable(img->objectName()));
             QCOMPARE(image.size(), img->size());

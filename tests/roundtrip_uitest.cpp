@@ -35,45 +35,6 @@ QByteArray slotOf(const SaveImage &image, int slot)
     return QByteArray(reinterpret_cast<const char *>(image.data()) + 2730 * (slot - 1), 2730);
 }
 
-void showPage(TFrmMain &w, int index)
-{
-    QTabBar *bar = w.pgCtrl->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-}
-
-// Clicks a grid cell, types into it and ends the edit with Enter.
-void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualItemRect(grid->item(row - 1, col - 1)).center());
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(ch.unicode()), QString(ch), {});
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents(); // Enter commits the editor through a queued call
-}
-
-void typeIntoEdit(TMyEdit *edit, const QString &text)
-{
-    edit->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
-void toggleItem(TCheckListBox *list, int index)
-{
-    QListWidgetItem *item = list->item(index);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QTest::keyClick(list, Qt::Key_Space);
-}
-
-bool saveWithYes(WindowUnderTest &t)
-{
-    t.prompter.answers.push_back(true);
-    QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
-    return t.prompter.shown.size() == 1 && t.prompter.shown[0].kind == QStringLiteral("question");
-}
-
 } // namespace
 
 class RoundTripTest : public QObject {
@@ -83,21 +44,28 @@ private slots:
     void saveWithoutEditsChangesOnlyTheRebuiltBytes_data()
     {
         QTest::addColumn<int>("slot");
-        QTest::newRow("slot 1") << 1;
-        QTest::newRow("slot 2") << 2;
+        QTest::addColumn<bool>("doubled"); // 16384 bytes: the sample, then a second half never written
+        QTest::newRow("slot 1") << 1 << false;
+        QTest::newRow("slot 2") << 2 << false;
+        QTest::newRow("slot 2 of a doubled file") << 2 << true;
     }
     void saveWithoutEditsChangesOnlyTheRebuiltBytes()
     {
         QFETCH(int, slot);
+        QFETCH(bool, doubled);
         QTemporaryDir dir;
-        const QByteArray original = sampleBytes();
+        QByteArray original = sampleBytes();
         QCOMPARE(original.size(), 8192);
+        if (doubled)
+            for (int i = 0; i < 8192; ++i)
+                original.append(static_cast<char>((i * 13 + 5) & 0xFF));
         const QString path = writeFile(dir, "sample.srm", original);
         WindowUnderTest t;
         t.openThroughMenu(path);
         if (slot != 1)
-            t.w->menuSelSaveItems[static_cast<std::size_t>(slot - 1)]->trigger();
-        QVERIFY(saveWithYes(t));
+            menuSelSave(*t.w, slot)->trigger();
+        QVERIFY(t.prompter.shown.empty());
+        QVERIFY(t.saveWithYes());
         const QByteArray saved = readFile(path);
 
         // What every save rebuilds: roster, party marks, byte 619, checksum.
@@ -109,7 +77,9 @@ private slots:
             if (other != slot)
                 QCOMPARE(slotOf(saved, other), slotOf(original, other));
         QCOMPARE(saved.left(2), original.left(2));
-        QCOMPARE(saved.mid(8192), original.mid(8192));
+        QCOMPARE(saved.size(), original.size());
+        if (doubled)
+            QCOMPARE(saved.mid(8192), original.mid(8192));
 
         // Only those bytes may differ from the file as it was.
         const QByteArray before = slotOf(original, slot), after = slotOf(saved, slot);
@@ -130,34 +100,35 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         t.openThroughMenu(path);
-        const bool tecItem1Was = w.clstTec->checked(1);
-        const bool placeItem1Was = w.clstPlace->checked(1);
+        const bool tecItem1Was = control<TCheckListBox>(w, "clstTec")->checked(1);
+        const bool placeItem1Was = control<TCheckListBox>(w, "clstPlace")->checked(1);
 
         // Status tab: member 1's HP.
         showPage(w, 0);
-        typeIntoCell(w.sGrid1, 1, 1, QStringLiteral("500"));
-        QCOMPARE(w.sGrid1->cell(1, 1), QStringLiteral("500"));
+        keyinput::enterIntoCell(sGrid(w, 1), 1, 1, QStringLiteral("500"));
+        QCOMPARE(sGrid(w, 1)->cell(1, 1), QStringLiteral("500"));
         // Second tab: money, a technique flag, an inventory count.
         showPage(w, 1);
-        typeIntoEdit(w.numericEdit[0], QStringLiteral("999"));
-        toggleItem(w.clstTec, 1); // technique 16
-        typeIntoCell(w.sGrid3, 2, 1, QStringLiteral("42"));
+        keyinput::typeIntoEdit(numericEdit(w, 0), QStringLiteral("999"));
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 1)); // technique 16
+        keyinput::enterIntoCell(sGrid(w, 3), 2, 1, QStringLiteral("42"));
         // Third tab: an enemy level, a place flag, an event change.
         showPage(w, 2);
-        typeIntoCell(w.sGrid4, 1, 2, QStringLiteral("77"));
-        toggleItem(w.clstPlace, 1); // byte 493, bit 7
-        QTest::mouseClick(w.chkEventSet, Qt::LeftButton);
-        QTest::mouseClick(w.chkEvent[1], Qt::LeftButton); // bytes 685..690
-        QVERIFY(w.chkEvent[1]->isChecked());
+        keyinput::enterIntoCell(sGrid(w, 4), 1, 2, QStringLiteral("77"));
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstPlace"), 1)); // byte 493, bit 7
+        QTest::mouseClick(control<QCheckBox>(w, "chkEventSet"), Qt::LeftButton);
+        QTest::mouseClick(chkEvent(w, 2), Qt::LeftButton); // bytes 685..690
+        QVERIFY(chkEvent(w, 2)->isChecked());
 
         // Away to slot 2 and back: the edits stay in memory, slot 2 stores
         // back exactly what it held.
-        w.menuSelSaveItems[1]->trigger();
-        QCOMPARE(slotOf(w.saveImage, 2), slotOf(original, 2));
-        w.menuSelSaveItems[0]->trigger();
-        QCOMPARE(w.sGrid1->cell(1, 1), QStringLiteral("500"));
-        QVERIFY(w.chkEvent[1]->isChecked());
-        QVERIFY(saveWithYes(t));
+        menuSelSave(w, 2)->trigger();
+        QCOMPARE(slotOf(saveImage(w), 2), slotOf(original, 2));
+        menuSelSave(w, 1)->trigger();
+        QCOMPARE(sGrid(w, 1)->cell(1, 1), QStringLiteral("500"));
+        QVERIFY(chkEvent(w, 2)->isChecked());
+        QVERIFY(t.prompter.shown.empty());
+        QVERIFY(t.saveWithYes());
 
         SaveImage expected = imageOf(original);
         const SlotBytes s = slotAt(expected, 0);

@@ -61,6 +61,29 @@ TEST(ByteFields, BitAndNibbleHelpersLeaveNeighboursAlone)
     EXPECT_EQ(lowNibble(0x5A), 0xA);
 }
 
+TEST(ByteFields, BitFieldsReadAndReplaceOnlyTheirBits)
+{
+    struct Case {
+        std::uint32_t value;
+        int first, count;
+        std::uint32_t read;     // bitField
+        std::uint32_t field;    // stored by withBitField
+        std::uint32_t replaced; // its result
+    } cases[] = {
+        {0xC5, 0, 6, 0x05, 50, 0xF2},           // a level under two kept high bits
+        {0xC5, 6, 2, 0x03, 1, 0x45},            // the two high bits
+        {0xFFFFFF, 6, 6, 0x3F, 0, 0xFFF03F},    // the second level of a packed 24-bit field
+        {0x00, 0, 6, 0x00, 75, 0x0B},           // a field too large keeps its low bits
+        {0x80000001, 31, 1, 0x01, 0, 0x01},     // the top bit
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(bitField(c.value, c.first, c.count), c.read) << c.value << " " << c.first;
+        EXPECT_EQ(withBitField(c.value, c.first, c.count, c.field), c.replaced) << c.value << " " << c.first;
+    }
+    EXPECT_TRUE(getBit(std::uint32_t{0x80}, 7));
+    EXPECT_FALSE(getBit(std::uint32_t{0x80}, 6));
+}
+
 TEST(SlotChecksum, WorkedExampleOnSlotTwo)
 {
     SaveImage image = zeroImage();

@@ -4,23 +4,13 @@
 #include <functional>
 #include <random>
 
+#include "rulestestsupport.h"
 #include "savefile/saveimage.h"
 #include "settings/events.h"
 
 using namespace quorvane;
 
 namespace {
-
-using Slot = std::array<std::uint8_t, kSlotSize>;
-
-Slot randomSlot(unsigned seed)
-{
-    std::mt19937 gen(seed);
-    Slot s{};
-    for (auto &b : s)
-        b = static_cast<std::uint8_t>(gen());
-    return s;
-}
 
 void fill(Slot &s, std::size_t first, std::size_t last, std::uint8_t v)
 {

@@ -1,28 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <random>
-
+#include "rulestestsupport.h"
 #include "savefile/saveimage.h"
 #include "settings/enemylevels.h"
 #include "settings/inventory.h"
 
 using namespace quorvane;
-
-namespace {
-
-using Slot = std::array<std::uint8_t, kSlotSize>;
-
-Slot randomSlot(unsigned seed)
-{
-    std::mt19937 gen(seed);
-    Slot s{};
-    for (auto &b : s)
-        b = static_cast<std::uint8_t>(gen());
-    return s;
-}
-
-} // namespace
 
 TEST(Inventory, PlacesAreCodeThenCount)
 {

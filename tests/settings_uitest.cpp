@@ -35,49 +35,10 @@ int slotByte(const QByteArray &file, int offset, int slot = 1)
     return quint8(file[kSlotFileOffset[slot - 1] + offset]);
 }
 
-void showPage(TFrmMain &w, int index)
-{
-    QTabBar *bar = w.pgCtrl->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    QCOMPARE(w.pgCtrl->currentIndex(), index);
-}
-
-// Replaces an edit's whole text by typing, as a user would.
-void typeInto(TMyEdit *edit, const QString &keys)
-{
-    edit->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, keys);
-}
-
-void saveThroughMenu(WindowUnderTest &t)
-{
-    t.prompter.answers.push_back(true);
-    QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
-}
-
 void clickButton(QPushButton *b)
 {
     QVERIFY(b->isEnabled());
     QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// Ticks or unticks list item `index` with a click and the space bar.
-void toggleItem(TCheckListBox *list, int index)
-{
-    QListWidgetItem *item = list->item(index);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    QCOMPARE(list->currentRow(), index);
-    QTest::keyClick(list, Qt::Key_Space);
-}
-
-int pageOf(TFrmMain &w, QWidget *control)
-{
-    for (int i = 0; i < w.pgCtrl->count(); ++i)
-        if (w.pgCtrl->widget(i)->isAncestorOf(control))
-            return i;
-    return -1;
 }
 
 } // namespace
@@ -111,18 +72,18 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, shown);
         WindowUnderTest t;
-        TMyEdit *edit = t.w->numericEdit[static_cast<std::size_t>(tag)];
+        TMyEdit *edit = numericEdit(*t.w, tag);
         showPage(*t.w, pageOf(*t.w, edit));
-        typeInto(edit, keys);
+        keyinput::typeIntoEdit(edit, keys);
         QCOMPARE(edit->text(), shown);
     }
 
     void clearingLeavesASelectedZero()
     {
         WindowUnderTest t;
-        TMyEdit *money = t.w->numericEdit[0];
+        TMyEdit *money = numericEdit(*t.w, 0);
         showPage(*t.w, 1);
-        typeInto(money, "123");
+        keyinput::typeIntoEdit(money, "123");
         // Backspace by backspace down to the empty text.
         for (int k = 0; k < 3; ++k)
             QTest::keyClick(money, Qt::Key_Backspace);
@@ -132,8 +93,8 @@ private slots:
         QCOMPARE(money->text(), QStringLiteral("8"));
 
         // Select all and delete; then a second Delete on the selected "0".
-        TMyEdit *bank = t.w->numericEdit[1];
-        typeInto(bank, "4711");
+        TMyEdit *bank = numericEdit(*t.w, 1);
+        keyinput::typeIntoEdit(bank, "4711");
         QTest::keyClick(bank, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(bank, Qt::Key_Delete);
         QCOMPARE(bank->selectedText(), QStringLiteral("0"));
@@ -163,12 +124,12 @@ private slots:
         TFrmMain &w = *t.w;
         const QStringList shown = {"12345", "2100000000", "200", "99", "7", "254", "65535", "3"};
         for (int tag = 0; tag < 8; ++tag)
-            QCOMPARE(w.numericEdit[static_cast<std::size_t>(tag)]->text(), shown[tag]);
+            QCOMPARE(numericEdit(w, tag)->text(), shown[tag]);
 
         showPage(w, 1);
-        typeInto(w.numericEdit[7], "15");
-        typeInto(w.numericEdit[3], "5");
-        saveThroughMenu(t);
+        keyinput::typeIntoEdit(numericEdit(w, 7), "15");
+        keyinput::typeIntoEdit(numericEdit(w, 3), "5");
+        t.saveAnswering(true);
         const QByteArray saved = readFile(path);
         // The bank deposit is stored at its limit, 2100000000 = 7D2B7500.
         QCOMPARE(slotByte(saved, 275), 0x00);
@@ -220,7 +181,7 @@ private slots:
             showPage(*t.w, pageOf(*t.w, list));
             QTest::keyClick(list, Qt::Key(key));
         }
-        saveThroughMenu(t);
+        t.saveAnswering(true);
         QCOMPARE(slotByte(readFile(path), offset), saved);
     }
 
@@ -233,7 +194,7 @@ private slots:
         const auto portraitShown = [](TFrmMain &w) {
             int shown = -1;
             for (int k = 0; k < 8; ++k) {
-                if (w.Img[static_cast<std::size_t>(k)]->isVisibleTo(w.grp8)) {
+                if (Img(w, k)->isVisibleTo(control<QGroupBox>(w, "grp8"))) {
                     if (shown != -1)
                         return -2; // more than one
                     shown = k;
@@ -247,24 +208,24 @@ private slots:
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
         // A stored 9: "？？？", no portrait, the sample of type 4.
-        QCOMPARE(w.cmbCharaMsg->currentText(), QStringLiteral("？？？"));
+        QCOMPARE(control<QComboBox>(w, "cmbCharaMsg")->currentText(), QStringLiteral("？？？"));
         QCOMPARE(portraitShown(w), -1);
-        QCOMPARE(w.lblSt16->text(), samples[8]);
+        QCOMPARE(control<QLabel>(w, "lblSt16")->text(), samples[8]);
 
         showPage(w, 2);
-        QTest::keyClick(w.cmbCharaMsg, Qt::Key_Home);
+        QTest::keyClick(control<QComboBox>(w, "cmbCharaMsg"), Qt::Key_Home);
         for (int index = 0; index < 9; ++index) {
             if (index > 0)
-                QTest::keyClick(w.cmbCharaMsg, Qt::Key_Down);
-            QCOMPARE(w.cmbCharaMsg->currentIndex(), index);
+                QTest::keyClick(control<QComboBox>(w, "cmbCharaMsg"), Qt::Key_Down);
+            QCOMPARE(control<QComboBox>(w, "cmbCharaMsg")->currentIndex(), index);
             QCOMPARE(portraitShown(w), index < 8 ? index : -1);
-            QCOMPARE(w.lblSt16->text(), samples[index]);
+            QCOMPARE(control<QLabel>(w, "lblSt16")->text(), samples[index]);
         }
         // A slot of type 4 read by a slot switch shows the fifth portrait.
-        t.w->saveImage[2730 + 577] = 4;
-        w.menuSelSaveItems[1]->trigger();
+        saveImage(*t.w)[2730 + 577] = 4;
+        menuSelSave(w, 2)->trigger();
         QCOMPARE(portraitShown(w), 4);
-        QCOMPARE(w.lblSt16->text(), samples[4]);
+        QCOMPARE(control<QLabel>(w, "lblSt16")->text(), samples[4]);
     }
 
     void setAllItemCounts_data()
@@ -288,17 +249,17 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
-        QCOMPARE(w.sGrid3->cell(1, 2), QStringLiteral("-"));
-        QCOMPARE(w.sGrid3->cell(2, 2), QStringLiteral("5"));
-        QCOMPARE(w.sGrid3->cell(3, 2), QStringLiteral("（なし）"));
-        QCOMPARE(w.sGrid3->cell(1, 3), QStringLiteral("2"));
+        QCOMPARE(sGrid(w, 3)->cell(1, 2), QStringLiteral("-"));
+        QCOMPARE(sGrid(w, 3)->cell(2, 2), QStringLiteral("5"));
+        QCOMPARE(sGrid(w, 3)->cell(3, 2), QStringLiteral("（なし）"));
+        QCOMPARE(sGrid(w, 3)->cell(1, 3), QStringLiteral("2"));
 
         showPage(w, 1);
-        typeInto(w.numericEdit[8], count);
-        clickButton(w.btnSetItem);
+        keyinput::typeIntoEdit(numericEdit(w, 8), count);
+        clickButton(control<QPushButton>(w, "btnSetItem"));
         for (int r = 1; r <= 32; ++r)
-            QCOMPARE(w.sGrid3->cell(2, r), r % 2 == 1 ? count : QStringLiteral("5"));
-        saveThroughMenu(t);
+            QCOMPARE(sGrid(w, 3)->cell(2, r), r % 2 == 1 ? count : QStringLiteral("5"));
+        t.saveAnswering(true);
         const QByteArray saved = readFile(path);
         for (int p = 0; p < 32; ++p) {
             QCOMPARE(slotByte(saved, 289 + 2 * p), p % 2 == 0 ? p : 255);
@@ -316,14 +277,14 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
-        QCOMPARE(w.sGrid4->cell(1, 1), QStringLiteral("1"));
-        QCOMPARE(w.sGrid4->cell(1, 17), QStringLiteral("2"));
+        QCOMPARE(sGrid(w, 4)->cell(1, 1), QStringLiteral("1"));
+        QCOMPARE(sGrid(w, 4)->cell(1, 17), QStringLiteral("2"));
         showPage(w, 2);
-        typeInto(w.numericEdit[9], "300");
-        clickButton(w.btnSetLevel);
+        keyinput::typeIntoEdit(numericEdit(w, 9), "300");
+        clickButton(control<QPushButton>(w, "btnSetLevel"));
         for (int r = 1; r <= 17; ++r)
-            QCOMPARE(w.sGrid4->cell(1, r), QStringLiteral("255"));
-        saveThroughMenu(t);
+            QCOMPARE(sGrid(w, 4)->cell(1, r), QStringLiteral("255"));
+        t.saveAnswering(true);
         const QByteArray saved = readFile(path);
         for (int offset = 693; offset <= 709; ++offset)
             QCOMPARE(slotByte(saved, offset), 255);
@@ -343,18 +304,18 @@ private slots:
         t.openThroughMenu(path);
         showPage(w, 2);
         for (int i : {0, 1, 31, 32, 33, 34, 35, 36})
-            QVERIFY2(!w.clstPlace->checked(i), qPrintable(QString::number(i)));
+            QVERIFY2(!control<TCheckListBox>(w, "clstPlace")->checked(i), qPrintable(QString::number(i)));
         for (int i : {0, 1, 33})
-            toggleItem(w.clstPlace, i);
-        saveThroughMenu(t);
+            QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstPlace"), i));
+        t.saveAnswering(true);
         QByteArray saved = readFile(path);
         QCOMPARE(slotByte(saved, 503), 0x18);
         QCOMPARE(slotByte(saved, 493), 0xFF);
 
         // Clear all (dropped items included) leaves only the bits of other data.
-        QVERIFY(w.chkPlace->isChecked());
-        clickButton(w.btnSelPlace2);
-        saveThroughMenu(t);
+        QVERIFY(control<QCheckBox>(w, "chkPlace")->isChecked());
+        clickButton(control<QPushButton>(w, "btnSelPlace2"));
+        t.saveAnswering(true);
         saved = readFile(path);
         std::array<int, 21> named{};
         for (const quorvane::PlaceFlagBit &f : placeFlagMap)
@@ -381,29 +342,29 @@ private slots:
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
         showPage(w, 2);
-        QVERIFY(w.clstPlace->checked(24));
-        toggleItem(w.clstPlace, 40);
-        QTest::keyClick(w.chkPlace, Qt::Key_Space);
-        QVERIFY(!w.chkPlace->isChecked());
-        clickButton(w.btnSelPlace1);
+        QVERIFY(control<TCheckListBox>(w, "clstPlace")->checked(24));
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstPlace"), 40));
+        QTest::keyClick(control<QCheckBox>(w, "chkPlace"), Qt::Key_Space);
+        QVERIFY(!control<QCheckBox>(w, "chkPlace")->isChecked());
+        clickButton(control<QPushButton>(w, "btnSelPlace1"));
         int checkedCount = 0;
         for (int i = 0; i < 55; ++i) {
             const bool isDropped = std::find(dropped.begin(), dropped.end(), i) != dropped.end();
-            QCOMPARE(w.clstPlace->checked(i), !isDropped || i == 24);
-            checkedCount += w.clstPlace->checked(i) ? 1 : 0;
+            QCOMPARE(control<TCheckListBox>(w, "clstPlace")->checked(i), !isDropped || i == 24);
+            checkedCount += control<TCheckListBox>(w, "clstPlace")->checked(i) ? 1 : 0;
         }
         QCOMPARE(checkedCount, 47);
-        QCOMPARE(w.clstPlace->currentRow(), 0);
+        QCOMPARE(control<TCheckListBox>(w, "clstPlace")->currentRow(), 0);
 
-        clickButton(w.btnSelPlace2);
+        clickButton(control<QPushButton>(w, "btnSelPlace2"));
         for (int i = 0; i < 55; ++i) {
             const bool isDropped = std::find(dropped.begin(), dropped.end(), i) != dropped.end();
-            QCOMPARE(w.clstPlace->checked(i), isDropped && i == 24);
+            QCOMPARE(control<TCheckListBox>(w, "clstPlace")->checked(i), isDropped && i == 24);
         }
-        QTest::keyClick(w.chkPlace, Qt::Key_Space);
-        clickButton(w.btnSelPlace1);
+        QTest::keyClick(control<QCheckBox>(w, "chkPlace"), Qt::Key_Space);
+        clickButton(control<QPushButton>(w, "btnSelPlace1"));
         for (int i = 0; i < 55; ++i)
-            QVERIFY(w.clstPlace->checked(i));
+            QVERIFY(control<TCheckListBox>(w, "clstPlace")->checked(i));
     }
 
     void eventBoxesFollowTheirSlotAndReachTheFileOnSave()
@@ -415,33 +376,33 @@ private slots:
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
         showPage(w, 2);
-        QCheckBox *box02 = w.chkEvent[1];
+        QCheckBox *box02 = chkEvent(w, 2);
         QVERIFY(!box02->isEnabled());
-        QTest::keyClick(w.chkEventSet, Qt::Key_Space);
+        QTest::keyClick(control<QCheckBox>(w, "chkEventSet"), Qt::Key_Space);
         QVERIFY(box02->isEnabled());
         QTest::keyClick(box02, Qt::Key_Space);
         QVERIFY(box02->isChecked());
 
         // Slot 2 has its own record; slot 1's checks come back with it.
-        w.menuSelSaveItems[1]->trigger();
-        QVERIFY(!w.chkEventSet->isChecked());
+        menuSelSave(w, 2)->trigger();
+        QVERIFY(!control<QCheckBox>(w, "chkEventSet")->isChecked());
         QVERIFY(!box02->isChecked() && !box02->isEnabled());
-        w.menuSelSaveItems[0]->trigger();
-        QVERIFY(w.chkEventSet->isChecked());
+        menuSelSave(w, 1)->trigger();
+        QVERIFY(control<QCheckBox>(w, "chkEventSet")->isChecked());
         QVERIFY(box02->isChecked() && box02->isEnabled());
-        QCOMPARE(int(w.saveImage[685]), 0x12); // a slot switch writes no effect
-        QCOMPARE(int(w.saveImage[690]), 0x34);
+        QCOMPARE(int(saveImage(w)[685]), 0x12); // a slot switch writes no effect
+        QCOMPARE(int(saveImage(w)[690]), 0x34);
 
         // Unchecked master box: the checks stay, nothing is written.
-        QTest::keyClick(w.chkEventSet, Qt::Key_Space);
+        QTest::keyClick(control<QCheckBox>(w, "chkEventSet"), Qt::Key_Space);
         QVERIFY(box02->isChecked() && !box02->isEnabled());
-        saveThroughMenu(t);
+        t.saveAnswering(true);
         QByteArray saved = readFile(path);
         QCOMPARE(slotByte(saved, 685), 0x12);
         QCOMPARE(slotByte(saved, 690), 0x34);
 
-        QTest::keyClick(w.chkEventSet, Qt::Key_Space);
-        saveThroughMenu(t);
+        QTest::keyClick(control<QCheckBox>(w, "chkEventSet"), Qt::Key_Space);
+        t.saveAnswering(true);
         saved = readFile(path);
         for (int offset = 685; offset <= 690; ++offset)
             QCOMPARE(slotByte(saved, offset), 0xFF);
@@ -449,8 +410,8 @@ private slots:
         QVERIFY(box02->isChecked()); // the boxes stay as they were after a save
 
         // Slot 2 saved: its record is empty, so its bytes stay.
-        w.menuSelSaveItems[1]->trigger();
-        saveThroughMenu(t);
+        menuSelSave(w, 2)->trigger();
+        t.saveAnswering(true);
         saved = readFile(path);
         QCOMPARE(slotByte(saved, 685, 2), slotByte(original, 685, 2));
     }

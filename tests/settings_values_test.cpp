@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "savefile/numbertext.h"
 #include "savefile/saveimage.h"
 #include "settings/slotvalues.h"
 
@@ -159,11 +160,11 @@ TEST(NumericEdit, NormalisedText)
 
 TEST(NumericEdit, TextValue)
 {
-    EXPECT_EQ(numericTextValue(""), 0u);
-    EXPECT_EQ(numericTextValue("x"), 0u);
-    EXPECT_EQ(numericTextValue("4294967295"), 4294967295u);
-    EXPECT_EQ(numericTextValue("123456789012345678901234567890"), 4294967295u);
-    EXPECT_EQ(numericTextValue("3000000000"), 3000000000u);
+    EXPECT_EQ(editValue(""), 0u);
+    EXPECT_EQ(editValue("x"), 0u);
+    EXPECT_EQ(editValue("4294967295"), 4294967295u);
+    EXPECT_EQ(editValue("123456789012345678901234567890"), 4294967295u);
+    EXPECT_EQ(editValue("3000000000"), 3000000000u);
 }
 
 TEST(DialogueSample, FiveTexts)

@@ -7,21 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "rulestestsupport.h"
 #include "techniques/tecflags.h"
 
 using namespace quorvane;
 
 namespace {
-
-std::array<std::uint8_t, kSlotSize> randomSlot(unsigned seed)
-{
-    std::array<std::uint8_t, kSlotSize> slot{};
-    std::mt19937 gen(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (auto &b : slot)
-        b = static_cast<std::uint8_t>(byte(gen));
-    return slot;
-}
 
 bool listed(int t)
 {

@@ -32,35 +32,14 @@ quint8 flagByte(const QByteArray &file, int slotOffset)
 
 bool techniqueFlag(TFrmMain &w, int t)
 {
-    return (w.saveImage[static_cast<std::size_t>(kFlags + t / 8)] & (0x80 >> (t % 8))) != 0;
+    return (saveImage(w)[static_cast<std::size_t>(kFlags + t / 8)] & (0x80 >> (t % 8))) != 0;
 }
 
 QString tecName(int t) { return QString::fromUtf8(quorvane::techniqueName(t, false).data()); }
 
-// Selects item k with the mouse.
-void clickItem(TCheckListBox *list, int k)
-{
-    QListWidgetItem *it = list->item(k);
-    list->scrollToItem(it);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
-}
-
-// Selects item k with the mouse and toggles its tick with the space bar.
-void tickItem(TCheckListBox *list, int k)
-{
-    clickItem(list, k);
-    QTest::keyClick(list, Qt::Key_Space);
-}
-
 void chooseMode(TFrmMain &w, int mode)
 {
-    QTest::mouseClick(w.rdTec[static_cast<std::size_t>(mode - 1)], Qt::LeftButton);
-}
-
-void saveAnsweringYes(WindowUnderTest &t)
-{
-    t.prompter.answers.push_back(true);
-    QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::mouseClick(rdTec(w, mode), Qt::LeftButton);
 }
 
 } // namespace
@@ -89,14 +68,14 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(writeFile(dir, "a.srm", saveWithFlags(0)));
-        w.pgCtrl->setCurrentIndex(1);
+        showPage(w, 1);
         // Start from another mode, so that every row switches.
         chooseMode(w, mode == 1 ? 2 : 1);
         chooseMode(w, mode);
-        QCOMPARE(w.tecMode, mode);
-        QCOMPARE(w.clstTec->itemCount(), count);
-        QCOMPARE(w.clstTec->item(0)->text(), tecName(first));
-        QCOMPARE(w.clstTec->item(count - 1)->text(), tecName(last));
+        QCOMPARE(techniqueMode(w), mode);
+        QCOMPARE(control<TCheckListBox>(w, "clstTec")->itemCount(), count);
+        QCOMPARE(control<TCheckListBox>(w, "clstTec")->item(0)->text(), tecName(first));
+        QCOMPARE(control<TCheckListBox>(w, "clstTec")->item(count - 1)->text(), tecName(last));
     }
 
     void ticksAreCommittedOnModeSwitchOnly()
@@ -105,27 +84,28 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(writeFile(dir, "a.srm", saveWithFlags(0)));
-        w.pgCtrl->setCurrentIndex(1);
-        tickItem(w.clstTec, 0); // technique 15
-        tickItem(w.clstTec, 3); // technique 18
-        QVERIFY(w.clstTec->checked(0) && w.clstTec->checked(3));
+        showPage(w, 1);
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 0)); // technique 15
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 3)); // technique 18
+        QVERIFY(control<TCheckListBox>(w, "clstTec")->checked(0) && control<TCheckListBox>(w, "clstTec")->checked(3));
 
         // Choosing the mode already selected neither commits nor reloads.
         chooseMode(w, 1);
-        QVERIFY(w.clstTec->checked(0) && w.clstTec->checked(3));
+        QVERIFY(control<TCheckListBox>(w, "clstTec")->checked(0) && control<TCheckListBox>(w, "clstTec")->checked(3));
         QVERIFY(!techniqueFlag(w, 15));
-        // Neither does a click whose sender is not a radio button.
-        w.rdTecClick(w.btnSelWaz2);
-        QCOMPARE(w.tecMode, 1);
-        QVERIFY(w.clstTec->checked(0));
+        // Neither does a mode that no button stands for.
+        for (int mode : {0, 4})
+            techniqueModeClick(w, mode);
+        QCOMPARE(techniqueMode(w), 1);
+        QVERIFY(control<TCheckListBox>(w, "clstTec")->checked(0));
 
         chooseMode(w, 2);
         QVERIFY(techniqueFlag(w, 15) && techniqueFlag(w, 18) && !techniqueFlag(w, 16));
-        for (int k = 0; k < w.clstTec->itemCount(); ++k)
-            QVERIFY(!w.clstTec->checked(k));
+        for (int k = 0; k < control<TCheckListBox>(w, "clstTec")->itemCount(); ++k)
+            QVERIFY(!control<TCheckListBox>(w, "clstTec")->checked(k));
         chooseMode(w, 1);
-        for (int k = 0; k < w.clstTec->itemCount(); ++k)
-            QCOMPARE(w.clstTec->checked(k), k == 0 || k == 3);
+        for (int k = 0; k < control<TCheckListBox>(w, "clstTec")->itemCount(); ++k)
+            QCOMPARE(control<TCheckListBox>(w, "clstTec")->checked(k), k == 0 || k == 3);
     }
 
     void selectAllInMode2ThenSaveSetsOnlyItsBits()
@@ -136,10 +116,10 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
-        w.pgCtrl->setCurrentIndex(1);
+        showPage(w, 1);
         chooseMode(w, 2);
-        QTest::mouseClick(w.btnSelWaz1, Qt::LeftButton);
-        saveAnsweringYes(t);
+        QTest::mouseClick(control<QPushButton>(w, "btnSelWaz1"), Qt::LeftButton);
+        t.saveAnswering(true);
 
         const QByteArray after = readFile(path);
         for (int offset = kFlags; offset < 680; ++offset)
@@ -157,14 +137,14 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
-        w.pgCtrl->setCurrentIndex(1);
+        showPage(w, 1);
         for (int mode : {1, 2, 3}) {
             chooseMode(w, mode);
-            for (int k = 0; k < w.clstTec->itemCount(); ++k)
-                QVERIFY2(w.clstTec->checked(k), qPrintable(QStringLiteral("mode %1 item %2").arg(mode).arg(k)));
-            QTest::mouseClick(w.btnSelWaz2, Qt::LeftButton);
+            for (int k = 0; k < control<TCheckListBox>(w, "clstTec")->itemCount(); ++k)
+                QVERIFY2(control<TCheckListBox>(w, "clstTec")->checked(k), qPrintable(QStringLiteral("mode %1 item %2").arg(mode).arg(k)));
+            QTest::mouseClick(control<QPushButton>(w, "btnSelWaz2"), Qt::LeftButton);
         }
-        saveAnsweringYes(t);
+        t.saveAnswering(true);
 
         const QByteArray after = readFile(path);
         for (int offset = kFlags; offset < kFlags + kFlagBytes; ++offset) {
@@ -190,30 +170,30 @@ private slots:
         WindowUnderTest t;
         TFrmMain &w = *t.w;
         t.openThroughMenu(path);
-        w.pgCtrl->setCurrentIndex(1);
+        showPage(w, 1);
         const std::function<void()> steps[] = {
             [&] { chooseMode(w, 3); },
-            [&] { QTest::mouseClick(w.btnSelWaz1, Qt::LeftButton); },
-            [&] { QTest::mouseClick(w.btnSelWaz2, Qt::LeftButton); },
+            [&] { QTest::mouseClick(control<QPushButton>(w, "btnSelWaz1"), Qt::LeftButton); },
+            [&] { QTest::mouseClick(control<QPushButton>(w, "btnSelWaz2"), Qt::LeftButton); },
             [&] { t.openThroughMenu(path); }, // readTecChecks in the mode kept
         };
         for (const auto &step : steps) {
-            clickItem(w.clstTec, 5);
-            QCOMPARE(w.clstTec->itemIndex(), 5);
+            keyinput::clickItem(control<TCheckListBox>(w, "clstTec"), 5);
+            QCOMPARE(control<TCheckListBox>(w, "clstTec")->itemIndex(), 5);
             step();
-            QCOMPARE(w.clstTec->itemIndex(), 0);
+            QCOMPARE(control<TCheckListBox>(w, "clstTec")->itemIndex(), 0);
         }
-        QCOMPARE(w.tecMode, 3);
+        QCOMPARE(techniqueMode(w), 3);
 
         // A failed load brings back mode 1 and its items, unticked.
-        tickItem(w.clstTec, 2);
+        QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 2));
         t.openThroughMenu(writeFile(dir, "short.srm", QByteArray(8193, '\0')));
-        QCOMPARE(w.tecMode, 1);
-        QVERIFY(w.rdTec[0]->isChecked());
-        QCOMPARE(w.clstTec->itemCount(), 115);
-        QCOMPARE(w.clstTec->itemIndex(), 0);
-        for (int k = 0; k < w.clstTec->itemCount(); ++k)
-            QVERIFY(!w.clstTec->checked(k));
+        QCOMPARE(techniqueMode(w), 1);
+        QVERIFY(rdTec(w, 1)->isChecked());
+        QCOMPARE(control<TCheckListBox>(w, "clstTec")->itemCount(), 115);
+        QCOMPARE(control<TCheckListBox>(w, "clstTec")->itemIndex(), 0);
+        for (int k = 0; k < control<TCheckListBox>(w, "clstTec")->itemCount(); ++k)
+            QVERIFY(!control<TCheckListBox>(w, "clstTec")->checked(k));
     }
 };
 

@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/prompter.h"
@@ -71,21 +74,137 @@ struct WindowUnderTest {
     std::unique_ptr<TFrmMain> w;
     // Loads a file through the open command, as a user would.
     void openThroughMenu(const QString &path);
+    // Saves through Ctrl+S, answering the question with `yes`.
+    void saveAnswering(bool yes);
+    // Saves through Ctrl+S answering yes; true when the save showed exactly
+    // one message, its question.
+    bool saveWithYes();
 };
 
+class QAction;
+class QCheckBox;
+class TCheckListBox;
+class QDialog;
+class QLabel;
 class QLineEdit;
+class QRadioButton;
+class TMyEdit;
 class TStringGrid;
+
+// A window holding a loaded slot 1, active so that the focus follows clicks
+// and keys. With `activateFirst` the window is made active before the file
+// is opened, as an X server gives it the input focus before anything else.
+struct LoadedWindow {
+    explicit LoadedWindow(bool activateFirst = false);
+    bool ready() const;
+    // Makes (col, row) the current cell with an arrow key from its
+    // neighbour, so the grid runs its click handler as for any move.
+    void moveTo(TStringGrid *grid, int col, int row);
+    // Types into (col, row) and ends the edit with Enter.
+    void enterText(TStringGrid *grid, int col, int row, const QString &text);
+    // Clicks the name cell of a row of sGrid2 or sGrid3, which opens its picker.
+    void openPicker(TStringGrid *grid, int row);
+    // Types `text` into a digit control: "numericEditN", or the cell editor
+    // of "sGridN col,row" opened by the typing. Returns the control that
+    // holds the text, the focus in it.
+    QLineEdit *typeInto(const QString &kind, const QString &text);
+
+    QTemporaryDir dir;
+    WindowUnderTest t;
+    TFrmMain &w = *t.w;
+    bool active = false;
+};
+
+// --- controls by their objectName ---------------------------------------
+namespace testsupport {
+[[noreturn]] void missingControl(const QObject &root, const QString &name, int found, const char *type);
+}
+
+// The one object below `root` named `name` and of type T. Ends the test
+// program with a message naming it when there is none or more than one.
+template <class T = QWidget>
+T *control(QObject &root, const QString &name)
+{
+    const QList<T *> found = root.findChildren<T *>(name);
+    if (found.size() != 1)
+        testsupport::missingControl(root, name, int(found.size()), T::staticMetaObject.className());
+    return found.front();
+}
+
+// The designed families of controls, by the number in their objectName.
+TStringGrid *sGrid(QObject &w, int n);   // sGrid1..4
+QRadioButton *rdChara(QObject &w, int k); // rdChara1..6
+QRadioButton *rdTec(QObject &w, int k);   // rdTec1..3
+QCheckBox *chkEvent(QObject &w, int k);   // chkEvent01..18
+TMyEdit *numericEdit(QObject &w, int i);  // numericEdit0..9
+QLabel *Img(QObject &w, int k);           // Img00..07
+QAction *menuSelSave(QObject &w, int n);  // menuSelSave1..3
+TMyEdit *editNmCode(QObject &d, int k);   // the name dialog's editNmCode1..8
+QAction *action(QObject &w, const QString &name);
+
+// --- window state ---------------------------------------------------------
+// The working copy of the file's slots, as the window holds it.
+quorvane::SaveImage &saveImage(TFrmMain &w);
+// The name of the open file; empty when none is open.
+QString openFileName(TFrmMain &w);
+// The selected slot, 1..3.
+int selectedSlot(TFrmMain &w);
+// The party member the status tab shows, 1..6.
+int shownMember(TFrmMain &w);
+// The technique list's mode, 1..3 (rdTec1..3).
+int techniqueMode(TFrmMain &w);
+// The protagonist's eight name codes as the window holds them.
+std::array<std::uint8_t, 8> nameCodes(TFrmMain &w);
+// The name-change dialog.
+QDialog &nameDialog(TFrmMain &w);
+// The number of the grid (2 or 3) whose name cell the shown picker serves.
+int pickerGrid(TFrmMain &w);
+// Moves the focus to the page control, as the window does before a command.
+void focusPages(TFrmMain &w);
+// Runs the technique list's mode handler for `mode` as a mode button would.
+void techniqueModeClick(TFrmMain &w, int mode);
+
+// --- game texts as the window shows them ------------------------------------
+QString u8(std::string_view s);
+// The name of item `code` (255: the empty entry).
+QString itemText(int code);
+// The name of technique `code`, with the mark where the technique has one.
+QString techniqueText(int code);
+// The name of the empty entry, code 255.
+QString noneText();
+
+// --- pages ----------------------------------------------------------------
+// Shows page `index` (0..2) with a click on its tab.
+void showPage(TFrmMain &w, int index);
+// The page (0..2) that holds `control`; -1 when none does.
+int pageOf(TFrmMain &w, QWidget *control);
 
 // Keys and clicks as a user gives them, to whatever has the focus.
 namespace keyinput {
 QWidget *focused();
 void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
-// Types digits (and "-") one key at a time.
+// Types each character into whatever has the focus, as the keyboard would:
+// on a grid the first one opens its editor, the rest reach the editor.
+// "\b" is Backspace.
 void typeText(const QString &text);
-// The grid's open in-place editor, or null.
+// The grid's open in-place editor (a closed one is hidden until deleted), or null.
 QLineEdit *openEditor(TStringGrid *grid);
-// Clicks cell (col, row), 1-based as the grid counts its value cells.
+// The centre of cell (col, row), 1-based as the grid counts its value
+// cells, in viewport coordinates.
+QPoint cellCentre(TStringGrid *grid, int col, int row);
+// Clicks cell (col, row).
 void clickCell(TStringGrid *grid, int col, int row);
+// Clicks cell (col, row) and types into it; the editor stays open.
+void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text);
+// Clicks cell (col, row), types into it and ends the edit with Enter.
+void enterIntoCell(TStringGrid *grid, int col, int row, const QString &text);
+// Replaces an edit's whole text by typing, as a user would.
+void typeIntoEdit(QLineEdit *edit, const QString &text);
+// Selects list item `index` with the mouse.
+void clickItem(TCheckListBox *list, int index);
+// Selects list item `index` with the mouse and toggles its tick with the
+// space bar; false when the click did not make it the current item.
+[[nodiscard]] bool toggleItem(TCheckListBox *list, int index);
 } // namespace keyinput
 
 template <class T>

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test headless.
 # With --sanitize the suite runs once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, in build-sanitize/.
+# UndefinedBehaviorSanitizer, in build-sanitize/. Either way a compiler
+# warning fails the build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -13,8 +14,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   # allocations would show up as leaks.
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  "$root/tools/build.sh" -DQV_SANITIZE=ON
+  "$root/tools/build.sh" -DQV_SANITIZE=ON -DQV_WERROR=ON
 else
-  "$root/tools/build.sh"
+  "$root/tools/build.sh" -DQV_WERROR=ON
 fi
 ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TFrmMain: opening a save file, finding its slots, switching slots and
+// writing the selected slot back.
+#include <QAction>
+#include <QFileInfo>
+
+#include "app/prompter.h"
+#include "app/uniQuorvane.h"
+#include "naming/namepanel.h"
+#include "party/partypanel.h"
+#include "savefile/fileio.h"
+#include "savefile/saveimage.h"
+#include "settings/eventspanel.h"
+#include "techniques/techpanel.h"
+
+using namespace quorvane;
+
+namespace {
+
+const QString kUnsupportedExtension = QStringLiteral("このセーブデータは対応していません。(-1)");
+const QString kUnsupportedSize = QStringLiteral("このセーブデータは対応していません。(-2)");
+const QString kNoValidSlot = QStringLiteral("変更するセーブデータが見つかりませんでした。");
+const QString kSaveFileMissing = QStringLiteral("保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
+const QString kUnreadable = QStringLiteral("セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
+const QString kChangedOnDisk = QStringLiteral("ディスク上のこのセーブは、開いた後に変更されています。");
+const QString kWriteFailed = QStringLiteral("データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
+
+std::span<const std::uint8_t> bytesOf(const QByteArray &bytes)
+{
+    return std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+void TFrmMain::menuFileOpenClick()
+{
+    focusPageControl();
+    const QString chosen = prompter().askOpenFileName(this, QStringLiteral("セーブファイル(*.srm)"));
+    if (chosen.isEmpty())
+        return;
+    openPath(chosen);
+}
+
+void TFrmMain::openPath(const QString &path)
+{
+    setOpenFileName(path);
+    loadSaveFile(false);
+}
+
+void TFrmMain::loadSaveFile(bool fromCommandLine)
+{
+    const auto refuse = [this](const QString &message) {
+        prompter().showError(this, message);
+        resetToEmpty();
+    };
+    const QString fileName = openFileName();
+    if (fromCommandLine && QFileInfo(fileName).suffix().compare(QStringLiteral("srm"), Qt::CaseInsensitive) != 0) {
+        refuse(kUnsupportedExtension);
+        return;
+    }
+    if (!acceptedFileSize(fileIo().fileSize(fileName))) {
+        refuse(kUnsupportedSize);
+        return;
+    }
+    fileIo().makeWritable(fileName);
+    const std::optional<QByteArray> head = fileIo().readHead(fileName);
+    if (!head) {
+        refuse(kUnreadable);
+        return;
+    }
+    m_session.loadFileBytes(bytesOf(*head));
+    if (!findValidSlots()) {
+        refuse(kNoValidSlot);
+        return;
+    }
+    enableForFile();
+    readSlotSettings();
+    m_party->readCharaRecord();
+    m_techniques->readTecChecks();
+}
+
+bool TFrmMain::findValidSlots()
+{
+    const auto valid = m_session.selectFirstValidSlot();
+    bool any = false;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        QAction *item = m_menuSelSaveItems[static_cast<std::size_t>(n - 1)];
+        item->setChecked(false);
+        item->setEnabled(valid[static_cast<std::size_t>(n - 1)]);
+        any = any || valid[static_cast<std::size_t>(n - 1)];
+    }
+    if (!any)
+        return false;
+    m_menuSelSaveItems[static_cast<std::size_t>(m_session.slotNumber() - 1)]->setChecked(true);
+    return true;
+}
+
+void TFrmMain::menuFileSaveClick()
+{
+    if (!m_session.fileOpen())
+        return;
+    focusPageControl();
+    QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\n").arg(m_session.slotNumber());
+    if (slotChangedOnDisk())
+        question += kChangedOnDisk + u'\n';
+    question += QStringLiteral("よろしいですか？");
+    if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question))
+        return;
+    m_techniques->writeTecChecks();
+    m_party->writeCharaRecord();
+    writeSlotSettings();
+    m_events->applyEventFlags();
+    m_session.sealSlot();
+    const auto result = fileIo().writeSlot(openFileName(), m_session.slotBase + kImageFileOffset, m_session.slot());
+    if (result == TSaveFileIo::WriteResult::Ok)
+        m_session.slotWritten();
+    else if (result == TSaveFileIo::WriteResult::CannotOpen)
+        prompter().showError(this, kSaveFileMissing);
+    else
+        prompter().showError(this, kWriteFailed);
+}
+
+bool TFrmMain::slotChangedOnDisk()
+{
+    // Another program (the game, through its emulator) may have saved into
+    // the slot since the file was loaded. A file that cannot be read now is
+    // left to the save to report.
+    const std::optional<QByteArray> head = fileIo().readHead(openFileName());
+    return head && m_session.slotChangedOnDisk(bytesOf(*head));
+}
+
+void TFrmMain::menuSelSaveClick(int slotNumber)
+{
+    if (!m_session.fileOpen())
+        return;
+    const bool inRange = slotNumber >= 1 && slotNumber <= kSlotCount;
+    if (!inRange || slotBaseOf(slotNumber) == m_session.slotBase) {
+        // The chosen item stays the checked one.
+        if (inRange)
+            m_menuSelSaveItems[static_cast<std::size_t>(slotNumber - 1)]->setChecked(true);
+        return;
+    }
+    focusPageControl();
+    m_techniques->writeTecChecks();
+    m_party->writeCharaRecord();
+    writeSlotSettings();
+    for (QAction *a : m_menuSelSaveItems)
+        a->setChecked(false);
+    m_menuSelSaveItems[static_cast<std::size_t>(slotNumber - 1)]->setChecked(true);
+    m_session.selectSlot(slotNumber);
+    m_techniques->readTecChecks();
+    m_party->readCharaRecord();
+    readSlotSettings();
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Building blocks of the designed window: controls created on their parent
+// at an absolute position and size, named as their objectName, in the
+// window's own style metrics.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStyle;
+class QWidget;
+class TStringGrid;
+
+namespace designed {
+
+inline QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QStringList texts(std::span<const std::string_view> rows);
+
+// Names `w` and gives it its designed geometry.
+template <class W>
+W *place(W *w, const char *name, int left, int top, int width, int height)
+{
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+// A label sized to its caption.
+QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &caption);
+// A pick-only combo box 20 pixels high.
+QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width, const QStringList &items = {});
+QPushButton *button(QWidget *parent, const char *name, int left, int top, int width, int height,
+                    const QString &caption);
+QGroupBox *group(QWidget *parent, const char *name, int left, int top, int width, int height,
+                 const QString &caption);
+// A value grid of `cols` x `rows` cells counting the fixed row and column,
+// with the column widths from the label column on.
+TStringGrid *grid(QWidget *parent, const char *name, int cols, int rows, int left, int top, int width, int height,
+                  std::initializer_list<int> widths);
+
+// The window's own metrics on top of the application style.
+// - Drop-down lists open below their box with at most maxVisibleItems rows. A
+//   style that shows pick-only lists as a menu over the box ignores that
+//   count and can open a list the height of the screen, so the window's combo
+//   boxes ask for the plain list.
+// - The member buttons stand 50 pixels apart; a narrow gap between indicator
+//   and label keeps each label clear of the next button's indicator.
+QStyle *controlStyle();
+
+// A caption as a screen reader should say it: without its mnemonic ("(&F)",
+// "&"), the trailing " :" of a label and the spaces that only spread out two
+// wide characters ("最 弱").
+QString plainCaption(QString text);
+
+} // namespace designed

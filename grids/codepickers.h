@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TCodePickers: the two code pickers and their shared state. cmbItem (item
+// names) and cmbTec (technique names) lie hidden on the window above the
+// pages and are laid over the name cell of the current row of the equipment
+// grid (sGrid2) or the inventory grid (sGrid3); entry index = code, entry
+// 255 the empty code "-". A choice writes the code cell at once, leaving the
+// picker writes the name cell.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+class QComboBox;
+class QWidget;
+class TStringGrid;
+
+class TCodePickers : public QObject {
+    Q_OBJECT
+public:
+    // The pickers are created on `client`, the widget that holds the pages.
+    explicit TCodePickers(QWidget *client);
+
+    // Serves the name column of a grid with a picker (tag 2 or 3).
+    void attach(TStringGrid *grid, int tag);
+
+    // The grid tag (2 or 3) whose name cell the last cell change opened a
+    // picker for; 0 when none.
+    int pickerGrid() const { return m_pickerGrid; }
+
+    // Start-up: clips each picker's frame so that only its list part shows.
+    void clipPickers();
+    // Empties both lists (the empty window) and fills them again with every
+    // code's name; no choice handler runs.
+    void clearLists();
+    void fillLists();
+    // Hides both pickers (a page change).
+    void hidePickers();
+    // The pickers are named by the grids they serve.
+    void setAccessibleNames();
+
+    // The grid's click handler: opens the picker over a name cell.
+    void sGridClick(TStringGrid *grid, int tag);
+    void sGrid2KeyDown(TStringGrid *grid, int tag, int key);
+    void sGrid2TopLeftChanged();
+    void sGrid2Exit();
+    void cmbDmyChange(QComboBox *picker);
+    void cmbDmyKeyDown(int key);
+    void cmbDmyExit(QComboBox *picker);
+
+protected:
+    // Key-down, wheel and focus-loss events of the pickers.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QComboBox *m_cmbTec = nullptr;
+    QComboBox *m_cmbItem = nullptr;
+    std::array<TStringGrid *, 4> m_grids{}; // by tag - 1
+    int m_pickerGrid = 0;
+};

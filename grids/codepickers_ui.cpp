@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grids/codepickers.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include "controls/designed.h"
+#include "controls/stringgrid.h"
+#include "gamedata/gamedata.h"
+#include "grids/gridrules.h"
+
+using namespace quorvane;
+using designed::u8;
+
+namespace {
+
+QString u8(const std::string &s) { return QString::fromStdString(s); }
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+TCodePickers::TCodePickers(QWidget *client)
+{
+    m_cmbTec = designed::combo(client, "cmbTec", 357, 7, 32);
+    m_cmbTec->setMaxVisibleItems(20);
+    m_cmbItem = designed::combo(client, "cmbItem", 389, 7, 32);
+    m_cmbItem->setMaxVisibleItems(20);
+    for (QComboBox *picker : {m_cmbTec, m_cmbItem}) {
+        picker->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+        picker->hide();
+        picker->raise();
+        connect(picker, &QComboBox::activated, this, [this, picker] { cmbDmyChange(picker); });
+        picker->installEventFilter(this);
+    }
+}
+
+void TCodePickers::attach(TStringGrid *grid, int tag)
+{
+    m_grids[static_cast<std::size_t>(tag - 1)] = grid;
+    connect(grid, &TStringGrid::keyDown, this, [this, grid, tag](int key) { sGrid2KeyDown(grid, tag, key); });
+    connect(grid, &TStringGrid::topLeftChanged, this, [this] { sGrid2TopLeftChanged(); });
+    connect(grid, &TStringGrid::exited, this, [this] { sGrid2Exit(); });
+}
+
+void TCodePickers::clipPickers()
+{
+    // Cut two pixels of each picker's own frame at the left, top and bottom,
+    // and its last pixel column over the widest name cell (sGrid2's column 2,
+    // 158 - w wide for a scroll bar w wide): the right edge lies at 145 for
+    // w = 16 or wider, further right where the style's scroll bar is
+    // narrower, whatever width the picker has.
+    const TStringGrid *equipment = m_grids[1];
+    const int w = equipment ? equipment->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, equipment) : 16;
+    const int right = qMax(145, 158 - w + 3);
+    for (QComboBox *picker : {m_cmbItem, m_cmbTec})
+        picker->setMask(QRegion(QRect(QPoint(2, 2), QPoint(right - 1, picker->height() - 2 - 1))));
+}
+
+void TCodePickers::clearLists()
+{
+    const QSignalBlocker quietItem(m_cmbItem);
+    const QSignalBlocker quietTec(m_cmbTec);
+    m_cmbItem->clear();
+    m_cmbTec->clear();
+}
+
+void TCodePickers::fillLists()
+{
+    // Entry index = code.
+    const QSignalBlocker quietItem(m_cmbItem);
+    const QSignalBlocker quietTec(m_cmbTec);
+    QStringList items, techniques;
+    for (int code = 0; code <= 255; ++code) {
+        items.append(u8(itemName(code)));
+        techniques.append(u8(techniqueName(code, true)));
+    }
+    m_cmbItem->addItems(items);
+    m_cmbTec->addItems(techniques);
+    m_cmbItem->setCurrentIndex(0);
+    m_cmbTec->setCurrentIndex(0);
+}
+
+void TCodePickers::hidePickers()
+{
+    m_cmbItem->hide();
+    m_cmbTec->hide();
+}
+
+void TCodePickers::setAccessibleNames()
+{
+    if (const TStringGrid *equipment = m_grids[1])
+        m_cmbTec->setAccessibleName(equipment->accessibleName());
+    if (const TStringGrid *inventory = m_grids[2])
+        m_cmbItem->setAccessibleName(inventory->accessibleName());
+}
+
+void TCodePickers::sGridClick(TStringGrid *grid, int tag)
+{
+    const int c = grid->col();
+    const int r = grid->row();
+    m_pickerGrid = 0;
+    if (const int nameCol = gridNameColumn(tag); nameCol != 0 && c == nameCol) {
+        QComboBox *picker = gridRowNamesTechnique(tag, r) ? m_cmbTec : m_cmbItem;
+        QComboBox *other = picker == m_cmbTec ? m_cmbItem : m_cmbTec;
+        // The picker's clip region cuts two pixels of its frame at the left and
+        // top, so its top-left lies two pixels up and left of the cell's.
+        const QRect cell = grid->cellRect(nameCol, r);
+        const QPoint inGrid = cell.topLeft() + QPoint(grid->frameWidth(), grid->frameWidth());
+        const QPoint inWindow = grid->mapTo(picker->parentWidget(), inGrid) - QPoint(2, 2);
+        picker->setGeometry(inWindow.x(), inWindow.y(), cell.width() + 4, picker->height());
+        picker->setCurrentIndex(codeOfCell(grid->cell(1, r).toStdString()));
+        picker->show();
+        picker->raise();
+        other->hide();
+        m_pickerGrid = tag;
+    }
+    if (m_pickerGrid == 0)
+        hidePickers();
+}
+
+void TCodePickers::sGrid2KeyDown(TStringGrid *grid, int tag, int key)
+{
+    // Only the grid whose picker the last cell change opened hands the focus
+    // over; a picker is never shown for a grid on another page.
+    if (!isEnter(key) || m_pickerGrid == 0 || tag != m_pickerGrid)
+        return;
+    QComboBox *picker = gridRowNamesTechnique(m_pickerGrid, grid->row()) ? m_cmbTec : m_cmbItem;
+    QComboBox *other = picker == m_cmbTec ? m_cmbItem : m_cmbTec;
+    if (picker->isVisible()) {
+        picker->setFocus(Qt::OtherFocusReason);
+        other->hide();
+    }
+    // Shown again where it was last placed, e.g. after a scroll hid it.
+    if (grid->col() == gridNameColumn(m_pickerGrid) && picker->isHidden()) {
+        picker->show();
+        picker->raise();
+        picker->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TCodePickers::sGrid2TopLeftChanged() { hidePickers(); }
+
+void TCodePickers::sGrid2Exit()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    for (QComboBox *picker : {m_cmbItem, m_cmbTec})
+        if (picker != focus)
+            picker->hide();
+}
+
+void TCodePickers::cmbDmyChange(QComboBox *picker)
+{
+    TStringGrid *equipment = m_grids[1];
+    TStringGrid *inventory = m_grids[2];
+    const std::string text = codeText(picker->currentIndex());
+    if (picker == m_cmbTec || m_pickerGrid == 2) {
+        if (equipment)
+            equipment->setCell(1, equipment->row(), u8(text));
+    } else if (m_pickerGrid == 3 && inventory) {
+        const int r = inventory->row();
+        const int code = codeOfCell(text);
+        inventory->setCell(2, r, u8(countAfterCodeChange(code, inventory->cell(2, r).toStdString())));
+        inventory->setCell(1, r, u8(text));
+    }
+    // The name cell follows when the picker is left; until then the picker
+    // covers it and shows the chosen name.
+}
+
+void TCodePickers::cmbDmyKeyDown(int key)
+{
+    if (!isEnter(key))
+        return;
+    if (TStringGrid *grid = m_pickerGrid == 2 || m_pickerGrid == 3 ? m_grids[static_cast<std::size_t>(m_pickerGrid - 1)]
+                                                                   : nullptr)
+        grid->setFocus(Qt::OtherFocusReason);
+}
+
+void TCodePickers::cmbDmyExit(QComboBox *picker)
+{
+    TStringGrid *equipment = m_grids[1];
+    TStringGrid *inventory = m_grids[2];
+    if (m_pickerGrid == 2 && equipment)
+        equipment->setCell(2, equipment->row(), picker->currentText());
+    else if (m_pickerGrid == 3 && inventory)
+        inventory->setCell(3, inventory->row(), m_cmbItem->currentText());
+    hidePickers();
+}
+
+bool TCodePickers::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *picker = watched == m_cmbItem ? m_cmbItem : watched == m_cmbTec ? m_cmbTec : nullptr;
+    if (!picker)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (isEnter(key)) {
+            cmbDmyKeyDown(key);
+            return true;
+        }
+    } else if (event->type() == QEvent::Wheel) {
+        // A wheel choice is a choice like any other: the picker takes the
+        // focus first, so that leaving it writes the name.
+        if (!picker->hasFocus())
+            picker->setFocus(Qt::MouseFocusReason);
+    } else if (event->type() == QEvent::FocusOut) {
+        // Opening the picker's own list is not leaving it, whatever reason
+        // the focus change carries (on X11 the first list to open takes
+        // the window's activation); nor is another window taking the
+        // focus, which comes back to the picker.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !picker->view()->isVisible())
+            cmbDmyExit(picker);
+    }
+    return false;
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/dialoguepanel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "controls/designed.h"
+#include "gamedata/gamedata.h"
+#include "gamedata/usergametexts.h"
+#include "gamedata/windowlists.h"
+
+using namespace quorvane;
+using namespace designed;
+
+TDialoguePanel::TDialoguePanel(QWidget *page)
+{
+    m_grp8 = group(page, "grp8", 10, 268, 119, 69, QStringLiteral("台詞タイプ設定"));
+    m_cmbCharaMsg = combo(m_grp8, "cmbCharaMsg", 35, 21, 75);
+    m_cmbCharaMsg->setMaxVisibleItems(9);
+    m_cmbCharaMsg->addItems(texts(protagonistNames()));
+    m_cmbCharaMsg->addItem(u8(kUnknownDialogueEntry));
+    m_lblSt16 = label(m_grp8, "lblSt16", 35, 46, QStringLiteral("「～あるな。」"));
+    {
+        QFont small = m_lblSt16->font();
+        small.setPixelSize(10);
+        m_lblSt16->setFont(small);
+        m_lblSt16->adjustSize();
+    }
+    Q_INIT_RESOURCE(portraits); // gamedata/portraits.qrc lives in a static library
+    struct Portrait { int left, top, width, height; };
+    const Portrait portraits[8] = {{8, 26, 22, 29}, {8, 25, 22, 30}, {8, 26, 21, 29}, {10, 26, 19, 29},
+                                   {10, 28, 17, 27}, {8, 27, 21, 28}, {9, 25, 18, 30}, {8, 28, 22, 27}};
+    for (int k = 0; k < 8; ++k) {
+        auto *img = new QLabel(m_grp8);
+        const QByteArray name = "Img" + QByteArray::number(k).rightJustified(2, '0');
+        const Portrait &p = portraits[k];
+        place(img, name.constData(), p.left, p.top, p.width, p.height);
+        img->setAttribute(Qt::WA_TranslucentBackground);
+        img->setPixmap(portraitPixmap(k, QSize(p.width, p.height)));
+        img->hide();
+        m_img[static_cast<std::size_t>(k)] = img;
+    }
+    connect(m_cmbCharaMsg, &QComboBox::activated, this, [this] { cmbCharaMsgClick(); });
+}
+
+void TDialoguePanel::readDialogueType(const SlotValuesView &view)
+{
+    m_cmbCharaMsg->setCurrentIndex(view.dialogue);
+    showDialogueType(view.dialogue); // a selection set here runs no click handler
+}
+
+void TDialoguePanel::writeDialogueType(SlotValuesView &view) { view.dialogue = m_cmbCharaMsg->currentIndex(); }
+
+void TDialoguePanel::cmbCharaMsgClick() { showDialogueType(m_cmbCharaMsg->currentIndex()); }
+
+void TDialoguePanel::showDialogueType(int index)
+{
+    for (std::size_t k = 0; k < m_img.size(); ++k)
+        m_img[k]->setVisible(static_cast<int>(k) == index);
+    m_lblSt16->setText(u8(dialogueSample(static_cast<unsigned>(index))));
+    m_lblSt16->adjustSize();
+}
+
+void TDialoguePanel::resetToEmpty()
+{
+    m_cmbCharaMsg->setCurrentIndex(0);
+    m_lblSt16->setText(u8(dialogueSample(0)));
+    m_lblSt16->adjustSize();
+    for (std::size_t k = 0; k < m_img.size(); ++k)
+        m_img[k]->setVisible(static_cast<int>(k) == m_cmbCharaMsg->currentIndex());
+}
+
+void TDialoguePanel::setAccessibleNames() { m_cmbCharaMsg->setAccessibleName(plainCaption(m_grp8->title())); }

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/placespanel.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "controls/checklist.h"
+#include "controls/designed.h"
+#include "controls/wrapcheckbox.h"
+#include "gamedata/gamedata.h"
+#include "settings/placeflags.h"
+
+using namespace quorvane;
+using namespace designed;
+
+namespace {
+
+// The list's checks laid over `checks`; an item the list lacks keeps its entry.
+PlaceChecks withListChecks(const TCheckListBox &list, PlaceChecks checks)
+{
+    for (int i = 0; i < kPlaceItemCount && i < list.itemCount(); ++i)
+        checks[static_cast<std::size_t>(i)] = list.checked(i);
+    return checks;
+}
+
+void showChecks(TCheckListBox &list, const PlaceChecks &checks)
+{
+    for (int i = 0; i < kPlaceItemCount && i < list.itemCount(); ++i)
+        list.setChecked(i, checks[static_cast<std::size_t>(i)]);
+}
+
+} // namespace
+
+TPlacesPanel::TPlacesPanel(QWidget *page, EditSession &session) : m_session(session)
+{
+    m_grp9 = group(page, "grp9", 137, 7, 271, 148, QStringLiteral("地名表示の選択"));
+    m_clstPlace = place(new TCheckListBox(m_grp9), "clstPlace", 87, 14, 174, 124);
+    for (std::string_view name : placeNames())
+        m_clstPlace->addCheckItem(u8(name));
+    m_chkPlace = place(new TWrapCheckBox(QStringLiteral("没地名を含む"), m_grp9), "chkPlace", 12, 44, 68, 37);
+    m_chkPlace->setChecked(true);
+    m_btnSelPlace1 = button(m_grp9, "btnSelPlace1", 12, 89, 62, 23, QStringLiteral("全選択"));
+    m_btnSelPlace2 = button(m_grp9, "btnSelPlace2", 12, 112, 62, 23, QStringLiteral("全解除"));
+    connect(m_btnSelPlace1, &QPushButton::clicked, this, [this] { btnSelPlaceClick(true); });
+    connect(m_btnSelPlace2, &QPushButton::clicked, this, [this] { btnSelPlaceClick(false); });
+}
+
+void TPlacesPanel::syncPlaceFlags(int mode)
+{
+    if (mode == 1)
+        showChecks(*m_clstPlace, decodePlaceFlags(m_session.slot()));
+    else if (mode == 2)
+        encodePlaceFlags(withListChecks(*m_clstPlace, decodePlaceFlags(m_session.slot())), m_session.slot());
+}
+
+void TPlacesPanel::btnSelPlaceClick(bool select)
+{
+    PlaceChecks checks = withListChecks(*m_clstPlace, {});
+    selectAllPlaces(checks, select, m_chkPlace->isChecked());
+    showChecks(*m_clstPlace, checks);
+    m_clstPlace->setItemIndex(0);
+}
+
+void TPlacesPanel::resetToEmpty()
+{
+    m_btnSelPlace1->setEnabled(false);
+    m_btnSelPlace2->setEnabled(false);
+    m_chkPlace->setChecked(true);
+    m_chkPlace->setEnabled(false);
+}
+
+void TPlacesPanel::clearChecks()
+{
+    for (int i = 0; i < m_clstPlace->itemCount(); ++i)
+        m_clstPlace->setChecked(i, false);
+    m_clstPlace->setItemIndex(0);
+}
+
+void TPlacesPanel::enableForFile()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_btnSelPlace1, m_btnSelPlace2, m_chkPlace})
+        w->setEnabled(true);
+}
+
+void TPlacesPanel::setAccessibleNames() { m_clstPlace->setAccessibleName(plainCaption(m_grp9->title())); }

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "techniques/techpanel.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "controls/checklist.h"
+#include "controls/designed.h"
+#include "gamedata/gamedata.h"
+#include "gamedata/windowlists.h"
+#include "techniques/tecflags.h"
+
+using namespace quorvane;
+using namespace designed;
+
+TTechniquesPanel::TTechniquesPanel(QWidget *page, EditSession &session) : m_session(session)
+{
+    m_grp6 = group(page, "grp6", 137, 7, 271, 148, QStringLiteral("極意習得した技"));
+    m_clstTec = place(new TCheckListBox(m_grp6), "clstTec", 87, 14, 174, 124);
+    const auto captions = tecModeCaptions();
+    for (int k = 1; k <= kTecModeCount; ++k) {
+        auto *rd = new QRadioButton(u8(captions[static_cast<std::size_t>(k - 1)]), m_grp6);
+        const QByteArray name = "rdTec" + QByteArray::number(k);
+        place(rd, name.constData(), 14, 22 + 20 * (k - 1), 60, 17);
+        m_rdTec[static_cast<std::size_t>(k - 1)] = rd;
+    }
+    m_rdTec[0]->setChecked(true);
+    m_btnSelWaz1 = button(m_grp6, "btnSelWaz1", 12, 89, 62, 23, QStringLiteral("全選択"));
+    m_btnSelWaz2 = button(m_grp6, "btnSelWaz2", 12, 112, 62, 23, QStringLiteral("全解除"));
+
+    for (int k = 1; k <= kTecModeCount; ++k)
+        connect(m_rdTec[static_cast<std::size_t>(k - 1)], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                rdTecClick(k);
+        });
+    connect(m_btnSelWaz1, &QPushButton::clicked, this, [this] { btnSelWazClick(true); });
+    connect(m_btnSelWaz2, &QPushButton::clicked, this, [this] { btnSelWazClick(false); });
+}
+
+void TTechniquesPanel::fillTecList(int mode)
+{
+    m_clstTec->clearItems();
+    for (const int t : tecItems(mode))
+        m_clstTec->addCheckItem(u8(techniqueName(t, false)));
+    for (int k = 0; k < m_clstTec->itemCount(); ++k)
+        m_clstTec->setChecked(k, false);
+    m_clstTec->setItemIndex(0);
+}
+
+void TTechniquesPanel::readTecChecks()
+{
+    const std::vector<bool> checks = decodeTecChecks(m_session.slot(), m_session.tecMode);
+    const int n = std::min(m_clstTec->itemCount(), static_cast<int>(checks.size()));
+    for (int k = 0; k < n; ++k)
+        m_clstTec->setChecked(k, checks[static_cast<std::size_t>(k)]);
+    m_clstTec->setItemIndex(0);
+}
+
+void TTechniquesPanel::writeTecChecks()
+{
+    // Only the flags of the listed items change; every other bit of bytes
+    // 653..684 keeps its value.
+    std::vector<bool> checks(static_cast<std::size_t>(m_clstTec->itemCount()));
+    for (std::size_t k = 0; k < checks.size(); ++k)
+        checks[k] = m_clstTec->checked(static_cast<int>(k));
+    encodeTecChecks(checks, m_session.tecMode, m_session.slot());
+}
+
+void TTechniquesPanel::rdTecClick(int mode)
+{
+    if (mode == m_session.tecMode || mode < 1 || mode > kTecModeCount)
+        return;
+    writeTecChecks(); // commit under the old mode
+    m_session.tecMode = mode;
+    fillTecList(mode);
+    readTecChecks();
+    m_clstTec->setItemIndex(0);
+}
+
+void TTechniquesPanel::btnSelWazClick(bool select)
+{
+    for (int k = 0; k < m_clstTec->itemCount(); ++k)
+        m_clstTec->setChecked(k, select);
+    m_clstTec->setItemIndex(0);
+}
+
+void TTechniquesPanel::enableFileControls(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_btnSelWaz1, m_btnSelWaz2, m_rdTec[0], m_rdTec[1], m_rdTec[2]})
+        w->setEnabled(on);
+}
+
+void TTechniquesPanel::resetToEmpty()
+{
+    enableFileControls(false);
+    m_rdTec[0]->setChecked(true);
+}
+
+void TTechniquesPanel::clearList()
+{
+    fillTecList(1);
+    for (int i = 0; i < m_clstTec->itemCount(); ++i)
+        m_clstTec->setChecked(i, false);
+    m_clstTec->setItemIndex(0);
+}
+
+void TTechniquesPanel::enableForFile() { enableFileControls(true); }
+
+void TTechniquesPanel::setAccessibleNames() { m_clstTec->setAccessibleName(plainCaption(m_grp6->title())); }
