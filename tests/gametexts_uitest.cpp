@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "app/editorapp.h"
@@ -74,20 +75,30 @@ class GameTextsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dataHome;
+    QString base; // the data folder the editor looks in
     QString folder;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(dataHome.isValid());
+#ifdef Q_OS_WIN
+        // Windows names the data folder itself, whatever the environment
+        // says; Qt's test mode gives the test a folder of its own.
+        QStandardPaths::setTestModeEnabled(true);
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QVERIFY(!base.isEmpty());
+#else
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-        folder = dataHome.path() + QStringLiteral("/quorvane/gametexts");
+        base = dataHome.path();
+#endif
+        folder = base + QStringLiteral("/quorvane/gametexts");
         QCOMPARE(userGameTextFolder(), folder);
     }
 
     void init()
     {
-        QVERIFY(QDir(dataHome.path() + QStringLiteral("/quorvane")).removeRecursively());
+        QVERIFY(QDir(base + QStringLiteral("/quorvane")).removeRecursively());
     }
     void cleanup() { loadUserGameTexts(QString()); }
 
