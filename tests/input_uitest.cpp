@@ -579,6 +579,9 @@ private slots:
 
     // A command-line path is tested for its extension as given (made
     // absolute), not as the file it links to.
+#ifndef Q_OS_WIN
+    // On Windows QFile::link makes a shell shortcut, which the file system
+    // does not follow, so there is no linked path to give.
     void commandLineExtensionIsThePathsOwn_data()
     {
         QTest::addColumn<QString>("link");
@@ -608,6 +611,7 @@ private slots:
             QVERIFY(openFileName(*t.w).isEmpty());
         }
     }
+#endif
 };
 
 QTEST_MAIN(InputTest)

@@ -51,6 +51,17 @@ wine_prepare() {
     wineboot --init >/dev/null 2>&1 || true
     wineserver --wait || true
   fi
+  # A bare prefix has no Japanese font at all. It gets the IPA Gothic fonts,
+  # the last of the window's font chain, as a Windows system that has only
+  # those would; so does Qt's own font folder, the only one the offscreen
+  # platform reads on Windows.
+  local fonts f
+  for fonts in "$WINEPREFIX/drive_c/windows/Fonts" "$qt_prefix/lib/fonts"; do
+    mkdir -p "$fonts"
+    for f in /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf; do
+      if [ -f "$f" ] && [ ! -f "$fonts/$(basename "$f")" ]; then cp "$f" "$fonts/"; fi
+    done
+  done
   WINEPATH="$(wine_path)"
   export WINEPATH
 }
