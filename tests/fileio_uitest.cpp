@@ -197,9 +197,14 @@ private slots:
         QCOMPARE(saved.mid(2732), original.mid(2732));
         QCOMPARE(saved.left(2), original.left(2));
         QCOMPARE(quint8(saved[102]), quint8(original[102] ^ 0x5A));
+#ifdef Q_OS_WIN
+        // Windows keeps one read-only attribute, no owner and group bits.
+        QVERIFY(QFile::permissions(path) & QFileDevice::WriteOwner);
+#else
         QCOMPARE(QFile::permissions(path) & 0x7777,
                  (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadUser |
                   QFileDevice::WriteUser));
+#endif
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
     }
 

@@ -285,8 +285,10 @@ private slots:
         WindowUnderTest t;
         t.openThroughMenu(path);
         QVERIFY(QFile::permissions(path) & QFileDevice::WriteOwner);
+#ifndef Q_OS_WIN // Windows keeps one read-only attribute, no group bits
         QVERIFY(QFile::permissions(path) & QFileDevice::ReadGroup);
         QVERIFY(!(QFile::permissions(path) & QFileDevice::WriteGroup));
+#endif
     }
 
     // Only a regular file has its write permission given back.
