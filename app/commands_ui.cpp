@@ -54,7 +54,9 @@ void TFrmMain::loadSaveFile(bool fromCommandLine)
         resetToEmpty();
     };
     const QString fileName = openFileName();
-    if (fromCommandLine && QFileInfo(fileName).suffix().compare(QStringLiteral("srm"), Qt::CaseInsensitive) != 0) {
+    // The extension is read from the text: the system cannot take apart a
+    // path too long for it.
+    if (fromCommandLine && !fileName.endsWith(QStringLiteral(".srm"), Qt::CaseInsensitive)) {
         refuse(kUnsupportedExtension);
         return;
     }

@@ -47,8 +47,9 @@ void TFrmMain::FormCreate()
         } else if (!given.isEmpty() &&
                    platform::pathState(given.toStdString()) == platform::PathState::Unknown) {
             // A path the system cannot even look up (too long, say) is not a
-            // missing file: the load reports it as unreadable.
-            setOpenFileName(QFileInfo(given).absoluteFilePath());
+            // missing file: the load reports it as unreadable. Made absolute
+            // as text, since the system cannot do it for such a path.
+            setOpenFileName(QDir::cleanPath(QDir::current().absoluteFilePath(given)));
             loadSaveFile(true);
         }
     }

@@ -66,7 +66,44 @@ std::optional<FileFacts> fileFacts(const std::string &path)
 
 PathState pathState(const std::string &path)
 {
-    if (GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+    // The longest path Windows takes is 32767 UTF-16 units in its extended
+    // form, and no name may be longer than its volume allows; a path past
+    // either limit cannot be looked up at all.
+    constexpr std::size_t longestPath = 32767 - 8; // room for "\\?\UNC\"
+    const std::wstring given = wide(path);
+    const DWORD needed = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    if (given.empty() || needed == 0 || needed > longestPath)
+        return PathState::Unknown;
+    std::wstring full(needed, L'\0');
+    const DWORD written = GetFullPathNameW(given.c_str(), needed, full.data(), nullptr);
+    if (written == 0 || written >= needed)
+        return PathState::Unknown;
+    full.resize(written);
+
+    DWORD longestName = 255;
+    wchar_t volume[MAX_PATH + 1];
+    DWORD volumeLongest = 0;
+    if (GetVolumePathNameW(full.c_str(), volume, MAX_PATH + 1) &&
+        GetVolumeInformationW(volume, nullptr, 0, nullptr, &volumeLongest, nullptr, nullptr, 0) && volumeLongest > 0)
+        longestName = volumeLongest;
+    for (std::size_t start = 0; start <= full.size();) {
+        std::size_t end = full.find(L'\\', start);
+        if (end == std::wstring::npos)
+            end = full.size();
+        if (end - start > longestName)
+            return PathState::Unknown;
+        start = end + 1;
+    }
+
+    // Looked up in the extended form, which has no MAX_PATH limit.
+    std::wstring extended;
+    if (full.rfind(L"\\\\?\\", 0) == 0 || full.rfind(L"\\\\.\\", 0) == 0)
+        extended = full;
+    else if (full.rfind(L"\\\\", 0) == 0)
+        extended = L"\\\\?\\UNC\\" + full.substr(2);
+    else
+        extended = L"\\\\?\\" + full;
+    if (GetFileAttributesW(extended.c_str()) != INVALID_FILE_ATTRIBUTES)
         return PathState::Present;
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathState::Absent : PathState::Unknown;

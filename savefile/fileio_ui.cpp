@@ -179,8 +179,9 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeInPlace(const QString &path, std:
 
 bool TDiskSaveFileIo::slotIsOnDisk(const QString &path, std::uint64_t fileOffset, std::span<const std::uint8_t> bytes)
 {
+    // Opened for update: Windows flushes a file only through a handle that may write.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(static_cast<qint64>(fileOffset)))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !file.seek(static_cast<qint64>(fileOffset)))
         return false;
     const QByteArray onDisk = file.read(static_cast<qint64>(bytes.size()));
     return onDisk.size() == static_cast<qsizetype>(bytes.size()) &&

@@ -327,7 +327,7 @@ private slots:
         QTest::addColumn<QString>("tail"); // below the temporary folder
         QTest::newRow("name longer than a folder entry may be") << QString(300, u'n') + ".srm";
         QString deep;
-        for (int i = 0; i < 700; ++i)
+        for (int i = 0; i < 4700; ++i) // past PATH_MAX and Windows' 32767 units
             deep += QStringLiteral("folder/");
         QTest::newRow("path longer than the system allows") << deep + "x.srm";
     }

@@ -81,6 +81,16 @@ TEST_F(Files, FactsAndStates)
     EXPECT_EQ(pathState(utf8(file)), PathState::Present);
     EXPECT_EQ(pathState(utf8(dir / "missing.srm")), PathState::Absent);
     EXPECT_EQ(pathState(utf8(dir / "missing" / "x.srm")), PathState::Absent);
+
+    // Past the system's limits a path cannot be looked up at all: a name
+    // longer than a folder entry, a path longer than POSIX's PATH_MAX and
+    // Windows' 32767 units. A long path of short names is only missing.
+    std::string deep = utf8(dir);
+    for (int i = 0; i < 4700; ++i)
+        deep += "/folder";
+    EXPECT_EQ(pathState(utf8(dir / std::string(300, 'n'))), PathState::Unknown);
+    EXPECT_EQ(pathState(deep), PathState::Unknown);
+    EXPECT_EQ(pathState(deep.substr(0, utf8(dir).size() + 7 * 60)), PathState::Absent);
 }
 
 TEST_F(Files, ReadOnlyFileBecomesWritableAndFoldersStayAsTheyAre)
