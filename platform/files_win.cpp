@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files.h"
 
+#include "platform/widepath_win.h"
+
 #include <io.h>
 #include <fcntl.h>
 #include <random>
@@ -10,23 +12,7 @@ namespace platform {
 
 namespace {
 
-std::wstring wide(const std::string &utf8)
-{
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
-
-std::string utf8(const std::wstring &w)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
+using win::systemPath;
 
 HANDLE osHandle(int descriptor)
 {
@@ -51,7 +37,7 @@ std::optional<BY_HANDLE_FILE_INFORMATION> informationOf(const std::wstring &path
 
 std::optional<FileFacts> fileFacts(const std::string &path)
 {
-    const auto info = informationOf(wide(path));
+    const auto info = informationOf(systemPath(path));
     if (!info)
         return std::nullopt;
     FileFacts facts;
@@ -70,15 +56,9 @@ PathState pathState(const std::string &path)
     // form, and no name may be longer than its volume allows; a path past
     // either limit cannot be looked up at all.
     constexpr std::size_t longestPath = 32767 - 8; // room for "\\?\UNC\"
-    const std::wstring given = wide(path);
-    const DWORD needed = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
-    if (given.empty() || needed == 0 || needed > longestPath)
+    const std::wstring full = win::fullPathName(win::toWide(path));
+    if (full.empty() || full.size() > longestPath)
         return PathState::Unknown;
-    std::wstring full(needed, L'\0');
-    const DWORD written = GetFullPathNameW(given.c_str(), needed, full.data(), nullptr);
-    if (written == 0 || written >= needed)
-        return PathState::Unknown;
-    full.resize(written);
 
     DWORD longestName = 255;
     wchar_t volume[MAX_PATH + 1];
@@ -95,14 +75,7 @@ PathState pathState(const std::string &path)
         start = end + 1;
     }
 
-    // Looked up in the extended form, which has no MAX_PATH limit.
-    std::wstring extended;
-    if (full.rfind(L"\\\\?\\", 0) == 0 || full.rfind(L"\\\\.\\", 0) == 0)
-        extended = full;
-    else if (full.rfind(L"\\\\", 0) == 0)
-        extended = L"\\\\?\\UNC\\" + full.substr(2);
-    else
-        extended = L"\\\\?\\" + full;
+    const std::wstring extended = win::extendedPath(full);
     if (GetFileAttributesW(extended.c_str()) != INVALID_FILE_ATTRIBUTES)
         return PathState::Present;
     const DWORD error = GetLastError();
@@ -113,7 +86,7 @@ bool makeOwnerWritable(const std::string &path)
 {
     // The file's attributes become "normal": read-only, hidden, system and
     // archive are all cleared.
-    const std::wstring w = wide(path);
+    const std::wstring w = systemPath(path);
     const DWORD attributes = GetFileAttributesW(w.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
@@ -122,7 +95,7 @@ bool makeOwnerWritable(const std::string &path)
 
 std::optional<Attributes> extendedAttributes(const std::string &path)
 {
-    if (GetFileAttributesW(wide(path).c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (GetFileAttributesW(systemPath(path).c_str()) == INVALID_FILE_ATTRIBUTES)
         return std::nullopt;
     return Attributes{};
 }
@@ -136,19 +109,18 @@ std::optional<Attributes> extendedAttributes(int descriptor)
 
 TemporaryFile createTemporaryBeside(const std::string &beside)
 {
-    const std::wstring target = wide(beside);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
+    const std::wstring target = win::fullPathName(win::toWide(beside));
+    if (target.empty() || GetFileAttributesW(win::extendedPath(target).c_str()) == INVALID_FILE_ATTRIBUTES)
         return {};
-    const std::size_t slash = target.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? L"." : target.substr(0, slash);
-    const std::wstring base = slash == std::wstring::npos ? target : target.substr(slash + 1);
+    const std::wstring folder = target.substr(0, target.find_last_of(L'\\'));
+    const std::wstring base = target.substr(folder.size() + 1);
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         wchar_t suffix[16];
         swprintf(suffix, 16, L".%08x", static_cast<unsigned>(random()));
         const std::wstring name = folder + L"\\." + base + suffix;
-        const HANDLE h = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        const std::wstring call = win::extendedPath(name);
+        const HANDLE h = CreateFileW(call.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS)
@@ -158,10 +130,10 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
         const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY);
         if (fd < 0) {
             CloseHandle(h);
-            DeleteFileW(name.c_str());
+            DeleteFileW(call.c_str());
             return {};
         }
-        return {fd, utf8(name)};
+        return {fd, win::toUtf8(name)};
     }
     return {};
 }
@@ -169,7 +141,7 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
 bool sameOwnership(int descriptor, const std::string &path)
 {
     return osHandle(descriptor) != INVALID_HANDLE_VALUE
-        && GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+        && GetFileAttributesW(systemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool syncFile(int descriptor)
@@ -182,7 +154,7 @@ bool closeFile(int descriptor) { return _close(descriptor) == 0; }
 
 bool replaceFile(const std::string &from, const std::string &to)
 {
-    const std::wstring source = wide(from), target = wide(to);
+    const std::wstring source = systemPath(from), target = systemPath(to);
     // ReplaceFileW keeps the target's identity: its attributes, its access
     // list, its creation time and its alternate streams.
     if (ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
@@ -191,7 +163,7 @@ bool replaceFile(const std::string &from, const std::string &to)
     return GetLastError() == ERROR_FILE_NOT_FOUND && MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
 }
 
-bool removeFile(const std::string &path) { return DeleteFileW(wide(path).c_str()) != 0; }
+bool removeFile(const std::string &path) { return DeleteFileW(systemPath(path).c_str()) != 0; }
 
 bool syncFolderOf(const std::string &)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/instance.h"
 
+#include "platform/widepath_win.h"
+
 #include <windows.h>
 
 // A named mutex in the session's namespace, created owned. Any error at its
@@ -8,10 +10,7 @@
 // copy runs.
 SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
 {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), wide.data(), n);
+    const std::wstring wide = platform::win::toWide(name);
     SetLastError(ERROR_SUCCESS);
     const HANDLE mutex = CreateMutexW(nullptr, TRUE, wide.c_str());
     const DWORD error = GetLastError();

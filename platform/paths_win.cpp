@@ -1,44 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths.h"
 
-#include <vector>
+#include "platform/widepath_win.h"
 
 #include <windows.h>
 
 namespace platform {
 
 namespace {
-
-std::wstring toWide(std::string_view utf8)
-{
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-    return wide;
-}
-
-std::string toUtf8(const std::wstring &wide)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-std::wstring fullPath(const std::wstring &path)
-{
-    const DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (n == 0)
-        return std::wstring();
-    std::wstring full(n, L'\0');
-    const DWORD written = GetFullPathNameW(path.c_str(), n, full.data(), nullptr);
-    if (written == 0 || written >= n)
-        return std::wstring();
-    full.resize(written);
-    return full;
-}
 
 // Length of the part that is kept as it is: "C:" of "C:\dir", or
 // "\\server\share" of a network path (whose share cannot be searched for).
@@ -56,11 +25,12 @@ std::size_t rootLength(const std::wstring &path)
     return 0;
 }
 
-// The long name of the last component of `path`, by a directory search.
+// The long name of the last component of `path`, by a directory search (in
+// the extended form, which reaches past MAX_PATH).
 std::optional<std::wstring> longName(const std::wstring &path)
 {
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    const HANDLE search = FindFirstFileW(win::extendedPath(path).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return std::nullopt;
     FindClose(search);
@@ -71,14 +41,14 @@ std::optional<std::wstring> longName(const std::wstring &path)
 
 std::optional<std::string> longPathName(std::string_view path)
 {
-    std::wstring wide = toWide(path);
+    std::wstring wide = win::toWide(path);
     for (wchar_t &c : wide)
         if (c == L'/')
             c = L'\\';
     // A directory search takes wildcards; a file name never holds one.
     if (wide.empty() || wide.find_first_of(L"*?") != std::wstring::npos || wide.rfind(L"\\\\?\\", 0) == 0)
         return std::nullopt;
-    const std::wstring full = fullPath(wide);
+    const std::wstring full = win::fullPathName(wide);
     if (full.empty())
         return std::nullopt;
     const std::size_t root = rootLength(full);
@@ -109,7 +79,7 @@ std::optional<std::string> longPathName(std::string_view path)
     }
     if (result.size() == root)
         return std::nullopt; // a bare root names no file
-    return toUtf8(result);
+    return win::toUtf8(result);
 }
 
 } // namespace platform

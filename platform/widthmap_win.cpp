@@ -1,35 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widthmap.h"
 
+#include "platform/widepath_win.h"
+
 #include <stdexcept>
 
 #include <windows.h>
 
 namespace platform {
 
-namespace {
-
-std::wstring toWide(std::string_view utf8)
-{
-    const int in = static_cast<int>(utf8.size());
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), in, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), in, wide.data(), n);
-    return wide;
-}
-
-std::string toUtf8(const std::wstring &wide)
-{
-    const int in = static_cast<int>(wide.size());
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), in, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), in, out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-} // namespace
+using win::toUtf8;
+using win::toWide;
 
 std::string fullWidthUtf8(std::string_view utf8)
 {

@@ -3,6 +3,7 @@
 // system the editor is built for provides them.
 #include "platform/files.h"
 #include "platform/instance.h"
+#include "deeptree.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,31 @@ TEST_F(Files, FailedReplaceLeavesBothFiles)
     EXPECT_TRUE(removeFile(utf8(source)));
     EXPECT_FALSE(fs::exists(source));
     EXPECT_FALSE(removeFile(utf8(source)));
+}
+
+TEST_F(Files, PathsPastTheOldWindowsLimit)
+{
+    // A save in a folder deeper than plain Windows calls reach is loaded,
+    // so it must be saved as well.
+    DeepTree deep(dir);
+    const fs::path file = deep.file("save.srm");
+    put(file, "old");
+    ASSERT_EQ(contents(file), "old");
+
+    EXPECT_EQ(pathState(utf8(file)), PathState::Present);
+    const auto facts = fileFacts(utf8(file));
+    ASSERT_TRUE(facts.has_value());
+    EXPECT_EQ(facts->size, 3u);
+    EXPECT_TRUE(makeOwnerWritable(utf8(file)));
+    const TemporaryFile temp = createTemporaryBeside(utf8(file));
+    ASSERT_GE(temp.descriptor, 0);
+    ASSERT_EQ(write(temp.descriptor, "new", 3), 3);
+    EXPECT_TRUE(syncFile(temp.descriptor));
+    EXPECT_TRUE(closeFile(temp.descriptor));
+    EXPECT_TRUE(replaceFile(temp.path, utf8(file)));
+    EXPECT_EQ(contents(file), "new");
+    EXPECT_TRUE(removeFile(utf8(file)));
+    EXPECT_EQ(pathState(utf8(file)), PathState::Absent);
 }
 
 TEST(InstanceGuard, OneHolderAtATime)

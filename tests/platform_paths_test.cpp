@@ -2,6 +2,7 @@
 // Long path names: existing files come back absolute, with every component
 // in its long form; anything missing gives nothing.
 #include "platform/paths.h"
+#include "deeptree.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,15 @@ TEST_F(LongPaths, ExistingFilesComeBackAbsolute)
         EXPECT_EQ(longPathName(c).value_or("none"), expected) << c;
     EXPECT_EQ(longPathName(utf8(fs::absolute(root / "a long folder name"))).value_or("none"),
               native(fs::absolute(root / "a long folder name")));
+}
+
+TEST_F(LongPaths, PathsPastTheOldWindowsLimitComeBack)
+{
+    DeepTree deep(fs::absolute(root));
+    const fs::path file = deep.file("save.srm");
+    std::ofstream(file) << "x";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(longPathName(utf8(file)).value_or("none"), native(file));
 }
 
 TEST_F(LongPaths, MissingComponentsGiveNothing)
