@@ -24,6 +24,11 @@ const QString kSaveFileMissing = QStringLiteral("保存するファイルが見�
 const QString kUnreadable = QStringLiteral("セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
 const QString kChangedOnDisk = QStringLiteral("ディスク上のこのセーブは、開いた後に変更されています。");
 const QString kWriteFailed = QStringLiteral("データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
+const QString kReplaced = QStringLiteral("データを保存できませんでした。\n"
+                                         "ファイルは開いた後に別のファイルに置き換えられています。\n"
+                                         "ファイルを開き直してください。");
+const QString kOpenElsewhere =
+    QStringLiteral("このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。");
 
 std::span<const std::uint8_t> bytesOf(const QByteArray &bytes)
 {
@@ -40,6 +45,11 @@ void TFrmMain::menuFileOpenClick()
         return;
     openPath(chosen);
 }
+
+// The session keeps the name as the system has it.
+QString TFrmMain::openFileName() const { return pathText(m_session.fileName); }
+
+void TFrmMain::setOpenFileName(const QString &path) { m_session.fileName = nativePath(path); }
 
 void TFrmMain::openPath(const QString &path)
 {
@@ -60,12 +70,18 @@ void TFrmMain::loadSaveFile(bool fromCommandLine)
         refuse(kUnsupportedExtension);
         return;
     }
-    if (!acceptedFileSize(fileIo().fileSize(fileName))) {
+    // A folder, pipe or device is not read at all.
+    const std::optional<std::uint64_t> size = fileIo().fileSize(fileName);
+    if (!size) {
+        refuse(kUnreadable);
+        return;
+    }
+    if (!acceptedFileSize(*size)) {
         refuse(kUnsupportedSize);
         return;
     }
     fileIo().makeWritable(fileName);
-    const std::optional<QByteArray> head = fileIo().readHead(fileName);
+    const std::optional<QByteArray> head = fileIo().load(fileName);
     if (!head) {
         refuse(kUnreadable);
         return;
@@ -105,6 +121,8 @@ void TFrmMain::menuFileSaveClick()
     QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\n").arg(m_session.slotNumber());
     if (slotChangedOnDisk())
         question += kChangedOnDisk + u'\n';
+    if (fileIo().loadedOpenElsewhere())
+        question += kOpenElsewhere + u'\n';
     question += QStringLiteral("よろしいですか？");
     if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question))
         return;
@@ -113,11 +131,13 @@ void TFrmMain::menuFileSaveClick()
     writeSlotSettings();
     m_events->applyEventFlags();
     m_session.sealSlot();
-    const auto result = fileIo().writeSlot(openFileName(), m_session.slotBase + kImageFileOffset, m_session.slot());
+    const auto result = fileIo().writeSlot(m_session.slotBase + kImageFileOffset, m_session.slot());
     if (result == TSaveFileIo::WriteResult::Ok)
         m_session.slotWritten();
     else if (result == TSaveFileIo::WriteResult::CannotOpen)
         prompter().showError(this, kSaveFileMissing);
+    else if (result == TSaveFileIo::WriteResult::Replaced)
+        prompter().showError(this, kReplaced);
     else
         prompter().showError(this, kWriteFailed);
 }
@@ -125,9 +145,9 @@ void TFrmMain::menuFileSaveClick()
 bool TFrmMain::slotChangedOnDisk()
 {
     // Another program (the game, through its emulator) may have saved into
-    // the slot since the file was loaded. A file that cannot be read now is
-    // left to the save to report.
-    const std::optional<QByteArray> head = fileIo().readHead(openFileName());
+    // the slot since the file was loaded. A file that cannot be read now, or
+    // whose name leads to another file, is left to the save to report.
+    const std::optional<QByteArray> head = fileIo().readLoaded();
     return head && m_session.slotChangedOnDisk(bytesOf(*head));
 }
 

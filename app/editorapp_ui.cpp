@@ -19,6 +19,7 @@
 #include "platform/instance.h"
 #include "platform/process.h"
 #include "app/uniQuorvane.h"
+#include "savefile/fileio.h"
 
 namespace {
 
@@ -55,6 +56,23 @@ void loadJapaneseTranslations(QApplication &app)
     }
 }
 
+// The arguments after the program's name, without Qt's own options. POSIX
+// names are bytes, kept whole whatever their encoding; Windows gives them
+// as UTF-16 to Qt.
+QStringList commandLinePaths(int argc, char *argv[])
+{
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    return QApplication::arguments().mid(1);
+#else
+    QStringList paths;
+    for (int i = 1; i < argc; ++i)
+        paths << pathText(argv[i]);
+    return paths;
+#endif
+}
+
 } // namespace
 
 void reportGameTextFaults(TFrmMain &frmMain, const QString &faults)
@@ -82,7 +100,7 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
         loadJapaneseTranslations(app);
         // The window's lists are filled from the tables when it is built.
         const QString gameTextFaults = loadUserGameTexts(userGameTextFolder());
-        const std::unique_ptr<TFrmMain> frmMain = TFrmMain::create(QApplication::arguments().mid(1));
+        const std::unique_ptr<TFrmMain> frmMain = TFrmMain::create(commandLinePaths(argc, argv));
         if (beforeShow)
             beforeShow(*frmMain);
         frmMain->show();

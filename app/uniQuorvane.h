@@ -72,7 +72,7 @@ public:
 
     quorvane::EditSession &session() { return m_session; }
     const quorvane::EditSession &session() const { return m_session; }
-    QString openFileName() const { return QString::fromStdString(m_session.fileName); }
+    QString openFileName() const;
     // The grid tag (2 or 3) whose name cell the shown picker serves; 0 when none.
     int pickerGrid() const;
     TFrmName &nameDialog() const;
@@ -98,7 +98,7 @@ private:
     void connectMenus();
     // Gives every control an accessible name from its caption or label.
     void setAccessibleNames();
-    void setOpenFileName(const QString &path) { m_session.fileName = path.toStdString(); }
+    void setOpenFileName(const QString &path);
     void enableForFile();
 
     QStringList m_arguments;

@@ -22,6 +22,7 @@
 #include "party/partypanel.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "savefile/fileio.h"
 #include "settings/dialoguepanel.h"
 #include "settings/enemylevelspanel.h"
 #include "settings/eventspanel.h"
@@ -41,11 +42,12 @@ void TFrmMain::FormCreate()
     if (!m_arguments.isEmpty()) {
         const QString given = m_arguments.constFirst();
         const QString path = expandLongPath(given);
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        // Whatever exists there is loaded: a folder, pipe or device is then
+        // reported as unreadable rather than passed over without a word.
+        if (!path.isEmpty() && platform::pathState(nativePath(path)) == platform::PathState::Present) {
             setOpenFileName(path);
             loadSaveFile(true);
-        } else if (!given.isEmpty() &&
-                   platform::pathState(given.toStdString()) == platform::PathState::Unknown) {
+        } else if (!given.isEmpty() && platform::pathState(nativePath(given)) == platform::PathState::Unknown) {
             // A path the system cannot even look up (too long, say) is not a
             // missing file: the load reports it as unreadable. Made absolute
             // as text, since the system cannot do it for such a path.
@@ -59,8 +61,8 @@ QString TFrmMain::expandLongPath(const QString &path) const
 {
     // Absolute, with every component in its long form (a relative name
     // against the current directory); empty when the path does not exist.
-    const auto expanded = platform::longPathName(path.toStdString());
-    return expanded ? QDir::fromNativeSeparators(QString::fromStdString(*expanded)) : QString();
+    const auto expanded = platform::longPathName(nativePath(path));
+    return expanded ? QDir::fromNativeSeparators(pathText(*expanded)) : QString();
 }
 
 void TFrmMain::focusPageControl()

@@ -21,6 +21,58 @@ struct FileFacts {
 // Nothing when the path names nothing or cannot be examined.
 std::optional<FileFacts> fileFacts(const std::string &path);
 
+// Which file a name leads to: the same identity is the same file, whatever
+// its names (POSIX device and inode; Windows volume serial and file index).
+// A file system may give a freed inode number to the next new file, so the
+// file's birth time counts too where the system keeps one (0 where not).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    std::uint64_t born = 0;
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
+// The path absolute, with every symbolic link on the way and at its end
+// resolved; nothing when it names nothing or cannot be resolved.
+std::optional<std::string> resolvedPath(const std::string &path);
+
+// An existing regular file opened for reading, or for reading and writing.
+// A symbolic link in the last component is not followed, and a pipe or
+// device is never waited on: a symbolic link there is Link, anything else
+// but a regular file NotRegular, and nothing is read or written through it.
+enum class OpenError { None, Missing, Link, NotRegular, Failed };
+struct OpenedFile {
+    int descriptor = -1;
+    OpenError error = OpenError::Failed;
+    FileIdentity identity;
+    FileFacts facts;
+};
+OpenedFile openRegularFile(const std::string &path, bool forUpdate);
+
+// What the path names now, its last component not followed: the identity
+// of a regular file, or the reason there is none (Missing, Link, NotRegular,
+// Failed when it cannot be examined).
+struct FileAt {
+    OpenError error = OpenError::Failed;
+    FileIdentity identity;
+};
+FileAt regularFileAt(const std::string &path);
+
+// Reads up to `size` bytes from `offset`; fewer at the end of the file.
+// Nothing when the system reports an error.
+std::optional<std::string> readAt(int descriptor, std::uint64_t offset, std::size_t size);
+
+// NoSpace: the disk or the user's quota is full, so an overwrite of blocks
+// the file already has may still succeed where a new file cannot.
+enum class WriteError { None, NoSpace, Failed };
+// Writes all of `size` bytes at `offset`, growing the file when it ends before.
+WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::size_t size);
+
+// True when another program has the file open, false when none has, nothing
+// when the system cannot tell (a file system without leases, a file of
+// another owner). Valid only while this program has the file open nowhere.
+std::optional<bool> openedElsewhere(const std::string &path);
+
 enum class PathState { Present, Absent, Unknown };
 // Present when the path names something; Absent when it names nothing (no
 // such entry, or a folder on the way missing); Unknown when the system cannot
@@ -40,19 +92,28 @@ std::optional<Attributes> extendedAttributes(int descriptor);
 
 // A new, empty, uniquely named file in the folder of `beside`, open for
 // writing, with the permission bits of `beside` and, where the system allows,
-// its group. descriptor is -1 when no such file can be created.
+// its group. descriptor is -1 when no such file can be created. Its name is
+// "." + the name of `beside` + ".quorvane-" + six letters or digits, which
+// no other file of the folder is expected to have.
 struct TemporaryFile {
     int descriptor = -1;
     std::string path;
+    FileIdentity identity;
 };
 TemporaryFile createTemporaryBeside(const std::string &beside);
 
-// True when the open file and the file at `path` have the same owner and group.
-bool sameOwnership(int descriptor, const std::string &path);
+// Removes the temporary files of `beside` that an editor ended in the middle
+// of a save left behind: only regular files of this user with one name and
+// the name pattern above. Returns how many were removed.
+int removeStaleTemporaries(const std::string &beside);
 
-// Makes the file's data and size durable on disk; false when the system
-// reports that it could not.
-bool syncFile(int descriptor);
+// True when the two open files have the same owner and group.
+bool sameOwnership(int descriptor, int other);
+
+// Makes the file's data and size durable on disk. NoSpace where delayed
+// allocation finds the disk full only now. A failure is final: the system
+// may report a lost write once only, so a second sync proves nothing.
+WriteError syncFile(int descriptor);
 
 // Closes a descriptor; false when the system reports an error (the descriptor
 // is gone either way).

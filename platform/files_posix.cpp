@@ -2,7 +2,10 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -56,6 +59,66 @@ std::optional<Attributes> readAttributes(List list, Get get)
     }
 }
 
+FileFacts factsOf(const struct stat &st)
+{
+    FileFacts facts;
+    facts.regular = S_ISREG(st.st_mode);
+    facts.size = static_cast<std::uint64_t>(st.st_size);
+    facts.linkCount = static_cast<std::uint64_t>(st.st_nlink);
+    facts.ownedByUser = st.st_uid == ::geteuid();
+    return facts;
+}
+
+// Birth time in nanoseconds, 0 where the file system keeps none.
+std::uint64_t bornOf(int dirfd, const char *path, int flags)
+{
+#ifdef STATX_BTIME
+    struct statx sx {};
+    if (::statx(dirfd, path, flags, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME))
+        return static_cast<std::uint64_t>(sx.stx_btime.tv_sec) * 1000000000u + sx.stx_btime.tv_nsec;
+#else
+    (void)dirfd, (void)path, (void)flags;
+#endif
+    return 0;
+}
+
+FileIdentity identityOf(const struct stat &st, std::uint64_t born)
+{
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), born};
+}
+
+FileIdentity identityOf(int fd, const struct stat &st) { return identityOf(st, bornOf(fd, "", AT_EMPTY_PATH)); }
+
+std::string baseNameOf(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
+
+const char kTemporaryMark[] = ".quorvane-";
+constexpr std::size_t kTemporaryLetters = 6;
+
+bool isTemporaryName(const std::string &name, const std::string &base)
+{
+    const std::string prefix = "." + base + kTemporaryMark;
+    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    }
+    return true;
+}
+
+template <class Call>
+int retried(Call call)
+{
+    int result;
+    do
+        result = call();
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+WriteError writeErrorOf(int error) { return error == ENOSPC || error == EDQUOT ? WriteError::NoSpace : WriteError::Failed; }
+
 } // namespace
 
 std::optional<FileFacts> fileFacts(const std::string &path)
@@ -63,12 +126,127 @@ std::optional<FileFacts> fileFacts(const std::string &path)
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return std::nullopt;
-    FileFacts facts;
-    facts.regular = S_ISREG(st.st_mode);
-    facts.size = static_cast<std::uint64_t>(st.st_size);
-    facts.linkCount = static_cast<std::uint64_t>(st.st_nlink);
-    facts.ownedByUser = st.st_uid == ::geteuid();
-    return facts;
+    return factsOf(st);
+}
+
+std::optional<std::string> resolvedPath(const std::string &path)
+{
+    char *resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+OpenedFile openRegularFile(const std::string &path, bool forUpdate)
+{
+    // Not blocking: opening a pipe with no writer would wait for one.
+    const int flags = (forUpdate ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    OpenedFile opened;
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        const int error = errno;
+        opened.error = error == ENOENT || error == ENOTDIR ? OpenError::Missing
+                     : error == ELOOP                      ? OpenError::Link
+                     : error == EISDIR || error == ENXIO   ? OpenError::NotRegular
+                                                           : OpenError::Failed;
+        return opened;
+    }
+    struct stat st {};
+    const bool examined = ::fstat(fd, &st) == 0;
+    if (!examined || !S_ISREG(st.st_mode)) {
+        opened.error = examined ? OpenError::NotRegular : OpenError::Failed;
+        ::close(fd);
+        return opened;
+    }
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    opened.descriptor = fd;
+    opened.error = OpenError::None;
+    opened.identity = identityOf(fd, st);
+    opened.facts = factsOf(st);
+    return opened;
+}
+
+FileAt regularFileAt(const std::string &path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return {errno == ENOENT || errno == ENOTDIR ? OpenError::Missing : OpenError::Failed, {}};
+    if (S_ISLNK(st.st_mode))
+        return {OpenError::Link, {}};
+    if (!S_ISREG(st.st_mode))
+        return {OpenError::NotRegular, {}};
+    return {OpenError::None, identityOf(st, bornOf(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW))};
+}
+
+std::optional<std::string> readAt(int descriptor, std::uint64_t offset, std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(descriptor, bytes.data() + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::size_t size)
+{
+    const char *from = static_cast<const char *>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(descriptor, from + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return writeErrorOf(errno);
+        }
+        if (n == 0)
+            return WriteError::Failed;
+        done += static_cast<std::size_t>(n);
+    }
+    return WriteError::None;
+}
+
+std::optional<bool> openedElsewhere(const std::string &path)
+{
+#ifdef F_SETLEASE
+    // A write lease is granted only while no other descriptor has the file
+    // open, in this process or another. It is released at once; a program
+    // that opens the file meanwhile breaks it with SIGIO, which must not end
+    // the editor.
+    static const bool signalSet = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            std::signal(SIGIO, SIG_IGN);
+        return true;
+    }();
+    (void)signalSet;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<bool> result;
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+        (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
+        result = false;
+    } else if (errno == EAGAIN || errno == EBUSY) {
+        result = true;
+    }
+    ::close(fd);
+    return result;
+#else
+    (void)path;
+    return std::nullopt;
+#endif
 }
 
 PathState pathState(const std::string &path)
@@ -112,37 +290,55 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
     struct stat original {};
     if (::stat(beside.c_str(), &original) != 0)
         return {};
-    const std::string folder = folderOf(beside);
-    const std::string base = beside.substr(beside.find_last_of('/') + 1);
-    std::string name = folder + "/." + base + ".XXXXXX";
+    std::string name = folderOf(beside) + "/." + baseNameOf(beside) + kTemporaryMark + "XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         return {};
     // The group first: changing it may clear the set-group-ID bit.
     if (original.st_gid != ::getegid())
         (void)::fchown(fd, static_cast<uid_t>(-1), original.st_gid);
-    if (::fchmod(fd, original.st_mode & 07777) != 0) {
+    struct stat made {};
+    if (::fchmod(fd, original.st_mode & 07777) != 0 || ::fstat(fd, &made) != 0) {
         ::close(fd);
         ::unlink(name.c_str());
         return {};
     }
-    return {fd, name};
+    return {fd, name, identityOf(fd, made)};
 }
 
-bool sameOwnership(int descriptor, const std::string &path)
+int removeStaleTemporaries(const std::string &beside)
 {
-    struct stat open {}, named {};
-    return ::fstat(descriptor, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_uid == named.st_uid &&
-           open.st_gid == named.st_gid;
+    const std::string folder = folderOf(beside);
+    const std::string base = baseNameOf(beside);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> stale;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryName(name, base))
+            continue;
+        struct stat st {};
+        const std::string path = folder + "/" + name;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1)
+            stale.push_back(path);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string &path : stale)
+        removed += ::unlink(path.c_str()) == 0 ? 1 : 0;
+    return removed;
 }
 
-bool syncFile(int descriptor)
+bool sameOwnership(int descriptor, int other)
 {
-    int result;
-    do
-        result = ::fdatasync(descriptor);
-    while (result != 0 && errno == EINTR);
-    return result == 0;
+    struct stat a {}, b {};
+    return ::fstat(descriptor, &a) == 0 && ::fstat(other, &b) == 0 && a.st_uid == b.st_uid && a.st_gid == b.st_gid;
+}
+
+WriteError syncFile(int descriptor)
+{
+    return retried([descriptor] { return ::fdatasync(descriptor); }) == 0 ? WriteError::None : writeErrorOf(errno);
 }
 
 bool closeFile(int descriptor) { return ::close(descriptor) == 0; }
@@ -156,10 +352,7 @@ bool syncFolderOf(const std::string &path)
     const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
+    const int result = retried([fd] { return ::fsync(fd); });
     // Some file systems cannot sync a folder; the rename stands as made.
     const bool synced = result == 0 || errno == EINVAL || errno == ENOTSUP;
     ::close(fd);

@@ -6,6 +6,7 @@
 #include <io.h>
 #include <fcntl.h>
 #include <random>
+#include <vector>
 #include <windows.h>
 
 namespace platform {
@@ -33,6 +34,41 @@ std::optional<BY_HANDLE_FILE_INFORMATION> informationOf(const std::wstring &path
     return info;
 }
 
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION &info)
+{
+    return {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+FileFacts factsOf(const BY_HANDLE_FILE_INFORMATION &info)
+{
+    FileFacts facts;
+    facts.regular = (info.dwFileAttributes &
+                     (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    facts.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    facts.linkCount = info.nNumberOfLinks;
+    // Files the user can open are the user's as far as this editor goes:
+    // Windows grants access by the file's access list, not by its owner.
+    facts.ownedByUser = true;
+    return facts;
+}
+
+OpenError openErrorOf(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? OpenError::Missing : OpenError::Failed;
+}
+
+WriteError writeErrorOf(DWORD error)
+{
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == ERROR_NOT_ENOUGH_QUOTA
+               ? WriteError::NoSpace
+               : WriteError::Failed;
+}
+
+const wchar_t kTemporaryMark[] = L".quorvane-";
+constexpr std::size_t kTemporaryLetters = 6;
+
+std::wstring folderOf(const std::wstring &full) { return full.substr(0, full.find_last_of(L'\\')); }
+
 } // namespace
 
 std::optional<FileFacts> fileFacts(const std::string &path)
@@ -40,14 +76,146 @@ std::optional<FileFacts> fileFacts(const std::string &path)
     const auto info = informationOf(systemPath(path));
     if (!info)
         return std::nullopt;
-    FileFacts facts;
+    FileFacts facts = factsOf(*info);
     facts.regular = (info->dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
-    facts.size = (static_cast<std::uint64_t>(info->nFileSizeHigh) << 32) | info->nFileSizeLow;
-    facts.linkCount = info->nNumberOfLinks;
-    // Files the user can open are the user's as far as this editor goes:
-    // Windows grants access by the file's access list, not by its owner.
-    facts.ownedByUser = true;
     return facts;
+}
+
+std::optional<std::string> resolvedPath(const std::string &path)
+{
+    const HANDLE h = CreateFileW(systemPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::wstring final(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    CloseHandle(h);
+    if (length == 0 || length >= final.size()) {
+        // No final name from this file system: the full path, links as written.
+        const std::wstring full = win::fullPathName(win::toWide(path));
+        return full.empty() ? std::nullopt : std::optional<std::string>(win::toUtf8(full));
+    }
+    final.resize(length);
+    if (final.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        final = L"\\\\" + final.substr(8);
+    else if (final.rfind(L"\\\\?\\", 0) == 0)
+        final = final.substr(4);
+    return win::toUtf8(final);
+}
+
+OpenedFile openRegularFile(const std::string &path, bool forUpdate)
+{
+    OpenedFile opened;
+    // The link itself is opened where one is, so that it is seen and not followed.
+    const HANDLE h = CreateFileW(systemPath(path).c_str(), GENERIC_READ | (forUpdate ? GENERIC_WRITE : 0),
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        opened.error = error == ERROR_ACCESS_DENIED && (GetFileAttributesW(systemPath(path).c_str()) &
+                                                        FILE_ATTRIBUTE_DIRECTORY) != 0
+                           ? OpenError::NotRegular
+                           : openErrorOf(error);
+        return opened;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info)) {
+        CloseHandle(h);
+        opened.error = OpenError::NotRegular;
+        return opened;
+    }
+    if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) {
+        CloseHandle(h);
+        opened.error = info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT ? OpenError::Link : OpenError::NotRegular;
+        return opened;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY | (forUpdate ? 0 : _O_RDONLY));
+    if (fd < 0) {
+        CloseHandle(h);
+        return opened;
+    }
+    opened.descriptor = fd;
+    opened.error = OpenError::None;
+    opened.identity = identityOf(info);
+    opened.facts = factsOf(info);
+    return opened;
+}
+
+FileAt regularFileAt(const std::string &path)
+{
+    const HANDLE h = CreateFileW(systemPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return {openErrorOf(GetLastError()), {}};
+    BY_HANDLE_FILE_INFORMATION info;
+    const BOOL ok = GetFileInformationByHandle(h, &info);
+    CloseHandle(h);
+    if (!ok)
+        return {OpenError::Failed, {}};
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return {OpenError::Link, {}};
+    if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
+        return {OpenError::NotRegular, {}};
+    return {OpenError::None, identityOf(info)};
+}
+
+std::optional<std::string> readAt(int descriptor, std::uint64_t offset, std::size_t size)
+{
+    const HANDLE h = osHandle(descriptor);
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + got);
+        at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
+        DWORD n = 0;
+        if (!ReadFile(h, bytes.data() + got, static_cast<DWORD>(size - got), &n, &at)) {
+            if (GetLastError() == ERROR_HANDLE_EOF)
+                break;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::size_t size)
+{
+    const HANDLE h = osHandle(descriptor);
+    const char *from = static_cast<const char *>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + done);
+        at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        DWORD n = 0;
+        if (!WriteFile(h, from + done, static_cast<DWORD>(size - done), &n, &at))
+            return writeErrorOf(GetLastError());
+        if (n == 0)
+            return WriteError::Failed;
+        done += n;
+    }
+    return WriteError::None;
+}
+
+std::optional<bool> openedElsewhere(const std::string &path)
+{
+    // An open that shares nothing fails while any other handle is open.
+    const HANDLE h = CreateFileW(systemPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    if (GetLastError() == ERROR_SHARING_VIOLATION)
+        return true;
+    return std::nullopt;
 }
 
 PathState pathState(const std::string &path)
@@ -114,10 +282,12 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
         return {};
     const std::wstring folder = target.substr(0, target.find_last_of(L'\\'));
     const std::wstring base = target.substr(folder.size() + 1);
+    static const wchar_t letters[] = L"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        wchar_t suffix[16];
-        swprintf(suffix, 16, L".%08x", static_cast<unsigned>(random()));
+        std::wstring suffix = kTemporaryMark;
+        for (std::size_t i = 0; i < kTemporaryLetters; ++i)
+            suffix += letters[random() % 62];
         const std::wstring name = folder + L"\\." + base + suffix;
         const std::wstring call = win::extendedPath(name);
         const HANDLE h = CreateFileW(call.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -127,27 +297,65 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
                 continue;
             return {};
         }
+        BY_HANDLE_FILE_INFORMATION info;
+        if (!GetFileInformationByHandle(h, &info)) {
+            CloseHandle(h);
+            DeleteFileW(call.c_str());
+            return {};
+        }
         const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY);
         if (fd < 0) {
             CloseHandle(h);
             DeleteFileW(call.c_str());
             return {};
         }
-        return {fd, win::toUtf8(name)};
+        return {fd, win::toUtf8(name), identityOf(info)};
     }
     return {};
 }
 
-bool sameOwnership(int descriptor, const std::string &path)
+int removeStaleTemporaries(const std::string &beside)
 {
-    return osHandle(descriptor) != INVALID_HANDLE_VALUE
-        && GetFileAttributesW(systemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    const std::wstring target = win::fullPathName(win::toWide(beside));
+    if (target.empty())
+        return 0;
+    const std::wstring folder = folderOf(target);
+    const std::wstring prefix = L"." + target.substr(folder.size() + 1) + kTemporaryMark;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(win::extendedPath(folder + L"\\" + prefix + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    std::vector<std::wstring> stale;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0 ||
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            continue;
+        bool letters = true;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i)
+            letters = letters && ((name[i] >= L'0' && name[i] <= L'9') || (name[i] >= L'a' && name[i] <= L'z') ||
+                                  (name[i] >= L'A' && name[i] <= L'Z'));
+        if (letters)
+            stale.push_back(folder + L"\\" + name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    int removed = 0;
+    for (const std::wstring &path : stale)
+        removed += DeleteFileW(win::extendedPath(path).c_str()) ? 1 : 0;
+    return removed;
 }
 
-bool syncFile(int descriptor)
+bool sameOwnership(int descriptor, int other)
+{
+    return osHandle(descriptor) != INVALID_HANDLE_VALUE && osHandle(other) != INVALID_HANDLE_VALUE;
+}
+
+WriteError syncFile(int descriptor)
 {
     const HANDLE h = osHandle(descriptor);
-    return h != INVALID_HANDLE_VALUE && FlushFileBuffers(h) != 0;
+    if (h == INVALID_HANDLE_VALUE)
+        return WriteError::Failed;
+    return FlushFileBuffers(h) ? WriteError::None : writeErrorOf(GetLastError());
 }
 
 bool closeFile(int descriptor) { return _close(descriptor) == 0; }

@@ -5,31 +5,49 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
-class QFileDevice;
+#include "platform/files.h"
+
+// A path as the system has it and as the window holds it. POSIX names are
+// bytes: a byte that is not part of valid UTF-8 (a Shift-JIS or Latin-1
+// name) stands in the text as U+DC80..U+DCFF and goes back unchanged.
+// Windows names are UTF-16 and convert as they are.
+QString pathText(std::string_view native);
+std::string nativePath(const QString &path);
 
 class TSaveFileIo {
 public:
-    enum class WriteResult { Ok, CannotOpen, WriteFailed };
+    // Replaced: the name no longer leads to the file that was loaded.
+    enum class WriteResult { Ok, CannotOpen, WriteFailed, Replaced };
 
     virtual ~TSaveFileIo() = default;
-    // Size as the directory reports it; 0 when there is no such file.
-    virtual std::uint64_t fileSize(const QString &path) = 0;
+    // Size as the directory reports it, links followed; 0 when there is no
+    // such file, nothing when what is there is not a regular file.
+    virtual std::optional<std::uint64_t> fileSize(const QString &path) = 0;
     // Gives the owner write permission when the path names a regular file;
     // other permission bits stay, and nothing else is ever changed. Silent on failure.
     virtual void makeWritable(const QString &path) = 0;
-    // The file's first 8192 bytes (fewer when the file is shorter); nothing when it cannot be read.
-    virtual std::optional<QByteArray> readHead(const QString &path) = 0;
-    // Replaces `bytes.size()` bytes at `fileOffset` of an existing file and
-    // keeps every other byte. CannotOpen when the file cannot be opened for
-    // update; WriteFailed when the bytes could not be made to reach the disk.
-    virtual WriteResult writeSlot(const QString &path, std::uint64_t fileOffset, std::span<const std::uint8_t> bytes) = 0;
+    // Reads the first 8192 bytes (fewer when the file is shorter) of the
+    // regular file the path leads to, and makes that file the loaded one:
+    // the file later reads and saves go to, whatever the name leads to then.
+    // Nothing when it cannot be read; no file is loaded then.
+    virtual std::optional<QByteArray> load(const QString &path) = 0;
+    // The loaded file's first 8192 bytes as they are now; nothing when it
+    // cannot be read or its name leads to another file.
+    virtual std::optional<QByteArray> readLoaded() = 0;
+    // True when the system can tell that another program has the loaded file open.
+    virtual bool loadedOpenElsewhere() = 0;
+    // Replaces `bytes.size()` bytes at `fileOffset` of the loaded file and
+    // keeps every other byte. CannotOpen when the file is gone or cannot be
+    // opened for update; Replaced when its name now leads to another file or
+    // a link; WriteFailed when any write, sync or close failed.
+    virtual WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes) = 0;
 };
 
 // The real disk. A save replaces the file atomically where the replacement
@@ -38,39 +56,44 @@ public:
 // disk and renamed over the original, so the file is at every moment either
 // the old or the new one. The slot is written in place, and synced, where the
 // replacement would differ (a file with more than one name, of another owner
-// or group, with extended attributes or access lists; a size the load does
-// not accept), and where no temporary file can be made or renamed.
+// or group, with other extended attributes or access lists than a new file
+// gets; a size the load does not accept), where another program has the file
+// open, and where no temporary file can be made, written for lack of space,
+// or renamed.
 class TDiskSaveFileIo : public TSaveFileIo {
 public:
-    std::uint64_t fileSize(const QString &path) override;
+    std::optional<std::uint64_t> fileSize(const QString &path) override;
     void makeWritable(const QString &path) override;
-    std::optional<QByteArray> readHead(const QString &path) override;
-    WriteResult writeSlot(const QString &path, std::uint64_t fileOffset, std::span<const std::uint8_t> bytes) override;
+    std::optional<QByteArray> load(const QString &path) override;
+    std::optional<QByteArray> readLoaded() override;
+    bool loadedOpenElsewhere() override;
+    WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes) override;
 
 protected:
-    // The temporary file of an atomic save while it is written.
-    struct Temporary {
-        QFile file;      // open for writing on `descriptor`, which it does not own
-        std::string path;
-        int descriptor = -1;
-    };
-
-    // Seams: one file operation each.
-    virtual qint64 writeBytes(QFileDevice &file, const char *data, qint64 size);
-    virtual bool flushFile(QFileDevice &file);
+    // Seams: one file operation each, on the C runtime's descriptors.
+    virtual platform::WriteError writeBytes(int descriptor, std::uint64_t offset, const char *data, std::size_t size);
     // Makes what was written to the file durable on disk.
-    virtual bool syncFile(QFileDevice &file);
-    // Creates the temporary file beside `target` and opens `temp.file` on it.
-    virtual bool openTemporary(Temporary &temp, const QString &target);
+    virtual platform::WriteError syncFile(int descriptor);
+    virtual bool closeFile(int descriptor);
+    // Creates the temporary file beside `target`.
+    virtual platform::TemporaryFile openTemporary(const std::string &target);
     // Runs after the new contents are written and synced, before they replace the file.
     virtual void beforeReplace() {}
     // Renames the temporary file over the original.
     virtual bool replaceFile(const std::string &from, const std::string &to);
-    // Closes a file written in place.
-    virtual bool closeFile(QFile &file);
+    // Makes the rename durable.
+    virtual bool syncFolder(const std::string &path);
 
 private:
-    WriteResult writeInPlace(const QString &path, std::uint64_t fileOffset, std::span<const std::uint8_t> bytes);
-    bool slotIsOnDisk(const QString &path, std::uint64_t fileOffset, std::span<const std::uint8_t> bytes);
-    static void discard(Temporary &temp);
+    struct Loaded {
+        std::string path; // resolved when loaded: absolute, links followed
+        platform::FileIdentity identity;
+    };
+
+    // Opens the loaded file for update, if its name still leads to it.
+    WriteResult openLoaded(platform::OpenedFile &opened);
+    WriteResult writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes);
+    void discard(platform::TemporaryFile &temp);
+
+    std::optional<Loaded> m_loaded;
 };

@@ -1,72 +1,190 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savefile/fileio.h"
 
-#include <QFileInfo>
-
-#include "platform/files.h"
 #include "savefile/saveimage.h"
+
+#ifdef _WIN32
+
+QString pathText(std::string_view native) { return QString::fromUtf8(native.data(), qsizetype(native.size())); }
+
+std::string nativePath(const QString &path) { return path.toStdString(); }
+
+#else
 
 namespace {
 
-// UTF-8, as the platform calls take paths (Qt's local encoding on POSIX
-// systems; Windows converts to UTF-16 itself).
-std::string nativePath(const QString &path) { return path.toStdString(); }
+constexpr char16_t kEscapedByte = 0xDC00; // U+DC80..U+DCFF: the byte 0x80..0xFF
 
-// True when every extended attribute of the original is on the temporary
-// file with the same value, so that the replacement loses none.
-bool attributesKept(const std::string &original, int temporary)
+// Length of the valid UTF-8 sequence at `at`, 0 when there is none.
+std::size_t utf8Sequence(std::string_view s, std::size_t at, char32_t &code)
 {
-    const auto had = platform::extendedAttributes(original);
-    const auto has = platform::extendedAttributes(temporary);
-    if (!had || !has)
-        return false;
-    for (const auto &[name, value] : *had) {
-        const auto found = has->find(name);
-        if (found == has->end() || found->second != value)
-            return false;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length;
+    char32_t min;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, min = 0x80, code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, min = 0x800, code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, min = 0x10000, code = lead & 0x07;
+    } else {
+        return 0;
     }
-    return true;
+    if (at + length > s.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
 }
 
 } // namespace
 
-std::uint64_t TDiskSaveFileIo::fileSize(const QString &path)
+QString pathText(std::string_view native)
 {
-    const QFileInfo info(path);
-    return info.exists() && info.isFile() ? static_cast<std::uint64_t>(info.size()) : 0;
+    QString text;
+    text.reserve(qsizetype(native.size()));
+    for (std::size_t at = 0; at < native.size();) {
+        char32_t code = 0;
+        const std::size_t length = utf8Sequence(native, at, code);
+        if (length == 0) {
+            text += QChar(char16_t(kEscapedByte | static_cast<unsigned char>(native[at])));
+            ++at;
+            continue;
+        }
+        text += QString::fromUcs4(&code, 1);
+        at += length;
+    }
+    return text;
+}
+
+std::string nativePath(const QString &path)
+{
+    std::string bytes;
+    bytes.reserve(std::size_t(path.size()));
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t unit = path[i].unicode();
+        if (unit >= 0xDC80 && unit <= 0xDCFF && !(i > 0 && QChar::isHighSurrogate(path[i - 1].unicode()))) {
+            bytes += static_cast<char>(unit & 0xFF);
+            continue;
+        }
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(unit) && i + 1 < path.size() && QChar::isLowSurrogate(path[i + 1].unicode()))
+            length = 2;
+        bytes += QStringView(path).mid(i, length).toUtf8().toStdString();
+        i += length - 1;
+    }
+    return bytes;
+}
+
+#endif
+
+namespace {
+
+std::optional<QByteArray> readHead(int descriptor)
+{
+    const auto head = platform::readAt(descriptor, 0, quorvane::kPlainFileSize);
+    if (!head)
+        return std::nullopt;
+    return QByteArray(head->data(), qsizetype(head->size()));
+}
+
+// True when both files have the same extended attributes with the same
+// values, access lists included: the replacement neither loses nor gains any.
+bool sameAttributes(int original, int temporary)
+{
+    const auto had = platform::extendedAttributes(original);
+    const auto has = platform::extendedAttributes(temporary);
+    return had && has && *had == *has;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> TDiskSaveFileIo::fileSize(const QString &path)
+{
+    const std::string native = nativePath(path);
+    if (const auto facts = platform::fileFacts(native))
+        return facts->regular ? std::optional<std::uint64_t>(facts->size) : std::nullopt;
+    return platform::pathState(native) == platform::PathState::Absent ? std::optional<std::uint64_t>(0) : std::nullopt;
 }
 
 void TDiskSaveFileIo::makeWritable(const QString &path) { platform::makeOwnerWritable(nativePath(path)); }
 
-std::optional<QByteArray> TDiskSaveFileIo::readHead(const QString &path)
+std::optional<QByteArray> TDiskSaveFileIo::load(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    m_loaded.reset();
+    // The player's own links are followed here, once; later the name is
+    // only ever taken to lead to this very file.
+    const auto resolved = platform::resolvedPath(nativePath(path));
+    if (!resolved)
         return std::nullopt;
-    QByteArray bytes = file.read(static_cast<qint64>(quorvane::kPlainFileSize));
-    if (file.error() != QFileDevice::NoError)
+    const platform::OpenedFile opened = platform::openRegularFile(*resolved, false);
+    if (opened.error != platform::OpenError::None)
         return std::nullopt;
-    return bytes;
+    auto head = readHead(opened.descriptor);
+    platform::closeFile(opened.descriptor);
+    if (head)
+        m_loaded = Loaded{*resolved, opened.identity};
+    return head;
 }
 
-qint64 TDiskSaveFileIo::writeBytes(QFileDevice &file, const char *data, qint64 size) { return file.write(data, size); }
-
-bool TDiskSaveFileIo::flushFile(QFileDevice &file) { return file.flush(); }
-
-bool TDiskSaveFileIo::syncFile(QFileDevice &file) { return platform::syncFile(file.handle()); }
-
-bool TDiskSaveFileIo::openTemporary(Temporary &temp, const QString &target)
+TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opened)
 {
-    const platform::TemporaryFile made = platform::createTemporaryBeside(nativePath(target));
-    if (made.descriptor < 0)
-        return false;
-    temp.descriptor = made.descriptor;
-    temp.path = made.path;
-    if (!temp.file.open(made.descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        discard(temp);
-        return false;
+    if (!m_loaded)
+        return WriteResult::CannotOpen;
+    opened = platform::openRegularFile(m_loaded->path, true);
+    if (opened.error == platform::OpenError::Link)
+        return WriteResult::Replaced;
+    if (opened.error != platform::OpenError::None)
+        return WriteResult::CannotOpen;
+    if (!(opened.identity == m_loaded->identity)) {
+        platform::closeFile(opened.descriptor);
+        opened.descriptor = -1;
+        return WriteResult::Replaced;
     }
-    return true;
+    return WriteResult::Ok;
+}
+
+std::optional<QByteArray> TDiskSaveFileIo::readLoaded()
+{
+    if (!m_loaded)
+        return std::nullopt;
+    const platform::OpenedFile opened = platform::openRegularFile(m_loaded->path, false);
+    if (opened.error != platform::OpenError::None)
+        return std::nullopt;
+    std::optional<QByteArray> head;
+    if (opened.identity == m_loaded->identity)
+        head = readHead(opened.descriptor);
+    platform::closeFile(opened.descriptor);
+    return head;
+}
+
+bool TDiskSaveFileIo::loadedOpenElsewhere()
+{
+    return m_loaded && platform::openedElsewhere(m_loaded->path).value_or(false);
+}
+
+platform::WriteError TDiskSaveFileIo::writeBytes(int descriptor, std::uint64_t offset, const char *data,
+                                                 std::size_t size)
+{
+    return platform::writeAt(descriptor, offset, data, size);
+}
+
+platform::WriteError TDiskSaveFileIo::syncFile(int descriptor) { return platform::syncFile(descriptor); }
+
+bool TDiskSaveFileIo::closeFile(int descriptor) { return platform::closeFile(descriptor); }
+
+platform::TemporaryFile TDiskSaveFileIo::openTemporary(const std::string &target)
+{
+    return platform::createTemporaryBeside(target);
 }
 
 bool TDiskSaveFileIo::replaceFile(const std::string &from, const std::string &to)
@@ -74,15 +192,10 @@ bool TDiskSaveFileIo::replaceFile(const std::string &from, const std::string &to
     return platform::replaceFile(from, to);
 }
 
-bool TDiskSaveFileIo::closeFile(QFile &file)
-{
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
+bool TDiskSaveFileIo::syncFolder(const std::string &path) { return platform::syncFolderOf(path); }
 
-void TDiskSaveFileIo::discard(Temporary &temp)
+void TDiskSaveFileIo::discard(platform::TemporaryFile &temp)
 {
-    temp.file.close();
     if (temp.descriptor >= 0)
         platform::closeFile(temp.descriptor);
     temp.descriptor = -1;
@@ -91,100 +204,108 @@ void TDiskSaveFileIo::discard(Temporary &temp)
     temp.path.clear();
 }
 
-TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(const QString &path, std::uint64_t fileOffset,
-                                                    std::span<const std::uint8_t> bytes)
+TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes)
 {
-    // The file must exist and open for update, as for an in-place write. A
-    // symbolic link is followed: the file it names is the one replaced.
-    const QFileInfo info(path);
-    const QString target = info.isFile() ? info.canonicalFilePath() : QString();
-    QFile original(target);
-    if (target.isEmpty() || !original.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    if (!m_loaded)
         return WriteResult::CannotOpen;
+    const std::string target = m_loaded->path;
+    // Copies an earlier save left when it was cut off hold nothing the file lacks.
+    platform::removeStaleTemporaries(target);
+    // A program that keeps the file open (an emulator) would go on writing
+    // to the old file after a replacement: such a file is written in place.
+    const bool openElsewhere = platform::openedElsewhere(target).value_or(false);
 
+    platform::OpenedFile original;
+    if (const WriteResult opened = openLoaded(original); opened != WriteResult::Ok)
+        return opened;
     // Only a file that the replacement can stand in for is copied, and only
     // when its size is one the load accepts: nothing beyond 16384 bytes is read.
-    const auto facts = platform::fileFacts(nativePath(target));
-    const qint64 size = original.size();
-    bool atomic = facts && facts->regular && facts->linkCount == 1 && facts->ownedByUser &&
-                  quorvane::acceptedFileSize(static_cast<std::uint64_t>(size));
-    QByteArray contents;
+    const std::uint64_t size = original.facts.size;
+    bool atomic = !openElsewhere && original.facts.linkCount == 1 && original.facts.ownedByUser &&
+                  quorvane::acceptedFileSize(size);
+    std::string contents;
     if (atomic) {
-        contents = original.read(size);
-        if (original.error() != QFileDevice::NoError)
+        const auto read = platform::readAt(original.descriptor, 0, std::size_t(size));
+        if (!read) {
+            platform::closeFile(original.descriptor);
             return WriteResult::WriteFailed;
+        }
+        contents = *read;
         // A file that changed size while it was read is left to the in-place write.
-        atomic = contents.size() == size && original.size() == size;
+        atomic = contents.size() == size;
     }
-    original.close();
+    platform::TemporaryFile temp;
+    if (atomic) {
+        temp = openTemporary(target);
+        // The replacement must gain nothing either: a folder's default access
+        // list, say, gives a new file rights the original does not have.
+        atomic = temp.descriptor >= 0 && platform::sameOwnership(temp.descriptor, original.descriptor) &&
+                 sameAttributes(original.descriptor, temp.descriptor);
+        if (!atomic)
+            discard(temp);
+    }
+    // Read only; nothing was written through it.
+    platform::closeFile(original.descriptor);
     if (!atomic)
-        return writeInPlace(target, fileOffset, bytes);
+        return writeInPlace(fileOffset, bytes);
 
     // A short file grows up to the end of the written slot.
-    const auto end = static_cast<qsizetype>(fileOffset + bytes.size());
+    const std::size_t end = std::size_t(fileOffset + bytes.size());
     if (contents.size() < end)
         contents.resize(end, '\0');
-    std::copy(bytes.begin(), bytes.end(), contents.begin() + static_cast<qsizetype>(fileOffset));
+    std::copy(bytes.begin(), bytes.end(), contents.begin() + std::ptrdiff_t(fileOffset));
 
-    Temporary temp;
-    if (!openTemporary(temp, target))
-        return writeInPlace(target, fileOffset, bytes);
-    if (!platform::sameOwnership(temp.descriptor, nativePath(target)) ||
-        !attributesKept(nativePath(target), temp.descriptor)) {
+    platform::WriteError error = writeBytes(temp.descriptor, 0, contents.data(), contents.size());
+    if (error == platform::WriteError::None)
+        error = syncFile(temp.descriptor);
+    if (error != platform::WriteError::None) {
         discard(temp);
-        return writeInPlace(target, fileOffset, bytes);
+        // A full disk may still take an overwrite of blocks the file has.
+        return error == platform::WriteError::NoSpace ? writeInPlace(fileOffset, bytes) : WriteResult::WriteFailed;
     }
-    if (writeBytes(temp.file, contents.constData(), contents.size()) != contents.size() || !flushFile(temp.file) ||
-        !syncFile(temp.file)) {
-        discard(temp);
-        return WriteResult::WriteFailed;
-    }
-    temp.file.close();
-    const bool closed = platform::closeFile(temp.descriptor);
+    const bool closed = closeFile(temp.descriptor);
     temp.descriptor = -1;
     if (!closed) {
         discard(temp);
         return WriteResult::WriteFailed;
     }
     beforeReplace();
-    if (!replaceFile(temp.path, nativePath(target))) {
+    // The name must still lead to the loaded file: whatever else is there now
+    // (another file, a link) is not the player's save to replace.
+    const platform::FileAt now = platform::regularFileAt(target);
+    if (now.error != platform::OpenError::None || !(now.identity == m_loaded->identity)) {
+        discard(temp);
+        return now.error == platform::OpenError::None || now.error == platform::OpenError::Link
+                   ? WriteResult::Replaced
+                   : WriteResult::CannotOpen;
+    }
+    if (!replaceFile(temp.path, target)) {
         // A folder that lets the file be written but not replaced (another
         // owner's file in a shared folder): the slot goes in place.
         discard(temp);
-        return writeInPlace(target, fileOffset, bytes);
+        return writeInPlace(fileOffset, bytes);
     }
-    // Some file systems cannot sync a folder; the new file itself is on disk,
-    // and after a crash the name shows either the old or the new file.
-    platform::syncFolderOf(nativePath(target));
-    return WriteResult::Ok;
+#ifdef _WIN32
+    // The replacement may take over parts of the replaced file's identity.
+    if (const platform::FileAt now = platform::regularFileAt(target); now.error == platform::OpenError::None)
+        temp.identity = now.identity;
+#endif
+    m_loaded->identity = temp.identity;
+    // Until the folder is on disk, a power cut may bring the old file back.
+    return syncFolder(target) ? WriteResult::Ok : WriteResult::WriteFailed;
 }
 
-TSaveFileIo::WriteResult TDiskSaveFileIo::writeInPlace(const QString &path, std::uint64_t fileOffset,
-                                                       std::span<const std::uint8_t> bytes)
+TSaveFileIo::WriteResult TDiskSaveFileIo::writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        return WriteResult::CannotOpen;
-    const auto size = static_cast<qint64>(bytes.size());
-    const bool written = file.seek(static_cast<qint64>(fileOffset)) &&
-                         writeBytes(file, reinterpret_cast<const char *>(bytes.data()), size) == size &&
-                         flushFile(file) && syncFile(file);
-    const bool closed = closeFile(file);
-    if (written && closed)
-        return WriteResult::Ok;
-    // A write that failed may have been retried when the file was closed:
-    // what counts is whether the slot is now on disk.
-    return slotIsOnDisk(path, fileOffset, bytes) ? WriteResult::Ok : WriteResult::WriteFailed;
-}
-
-bool TDiskSaveFileIo::slotIsOnDisk(const QString &path, std::uint64_t fileOffset, std::span<const std::uint8_t> bytes)
-{
-    // Opened for update: Windows flushes a file only through a handle that may write.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !file.seek(static_cast<qint64>(fileOffset)))
-        return false;
-    const QByteArray onDisk = file.read(static_cast<qint64>(bytes.size()));
-    return onDisk.size() == static_cast<qsizetype>(bytes.size()) &&
-           std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const std::uint8_t *>(onDisk.constData())) &&
-           syncFile(file);
+    platform::OpenedFile file;
+    if (const WriteResult opened = openLoaded(file); opened != WriteResult::Ok)
+        return opened;
+    // Every step must succeed: a system reports a lost write once, to one
+    // call, so nothing done afterwards can show that the slot is on disk.
+    platform::WriteError error =
+        writeBytes(file.descriptor, fileOffset, reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    if (error == platform::WriteError::None)
+        error = syncFile(file.descriptor);
+    const bool closed = closeFile(file.descriptor);
+    return error == platform::WriteError::None && closed ? WriteResult::Ok : WriteResult::WriteFailed;
 }

@@ -27,8 +27,24 @@
 // Faults at the system-call level: these definitions stand in for the C
 // library's, for the editor's own calls and for those of the libraries it uses.
 namespace syscalls {
-std::atomic<bool> failSync{false};  // fsync and fdatasync fail with EIO
+std::atomic<int> syncsToPass{-1};   // -1: no fault; else fsync and fdatasync pass this many times, then
+std::atomic<int> syncsToFail{0};    // fail this many times with EIO
 std::atomic<int> renameError{0};    // rename fails with this error
+
+bool syncFails()
+{
+    if (syncsToPass < 0)
+        return false;
+    if (syncsToPass > 0) {
+        --syncsToPass;
+        return false;
+    }
+    if (syncsToFail > 0) {
+        --syncsToFail;
+        return true;
+    }
+    return false;
+}
 } // namespace syscalls
 
 template <class F>
@@ -39,7 +55,7 @@ static F realCall(const char *name)
 
 extern "C" int fdatasync(int fd)
 {
-    if (syscalls::failSync) {
+    if (syscalls::syncFails()) {
         errno = EIO;
         return -1;
     }
@@ -49,7 +65,7 @@ extern "C" int fdatasync(int fd)
 
 extern "C" int fsync(int fd)
 {
-    if (syscalls::failSync) {
+    if (syscalls::syncFails()) {
         errno = EIO;
         return -1;
     }
@@ -72,16 +88,18 @@ extern "C" int rename(const char *from, const char *to) noexcept
 namespace {
 
 #ifndef _WIN32
-// Sets a system-call fault for the lifetime of the object.
+// Sets a system-call fault for the lifetime of the object: syncs fail from
+// the `firstFailing`-th on (1 for the first, 0 for none), `failing` times.
 struct SyscallFault {
-    explicit SyscallFault(bool sync, int renameError = 0)
+    explicit SyscallFault(int firstFailing, int renameError = 0, int failing = 1 << 30)
     {
-        syscalls::failSync = sync;
+        syscalls::syncsToPass = firstFailing > 0 ? firstFailing - 1 : -1;
+        syscalls::syncsToFail = failing;
         syscalls::renameError = renameError;
     }
     ~SyscallFault()
     {
-        syscalls::failSync = false;
+        syscalls::syncsToPass = -1;
         syscalls::renameError = 0;
     }
 };
@@ -96,20 +114,22 @@ ino_t inodeOf(const QString &path)
 enum class Fault {
     None,
     ShortWrite,
-    FailingFlush,
     FailingSync,
+    FailingClose,
     FailingRename,
+    FailingFolderSync,
+    NoSpaceForTemporary,    // the disk is full: a new file's blocks cannot be had
+    NoSpaceAtTemporarySync, // delayed allocation finds the disk full at the sync
     NoTemporary,
     NoTemporaryShortWrite,
-    NoTemporaryFailingClose,
-    NoTemporaryLostAtClose,     // the write seems to succeed, the data never reach the file
-    NoTemporaryFlushRetried,    // the first flush fails; closing the file writes the data
+    NoTemporaryFailingSync,
+    NoTemporaryFailingClose, // after a sync that passed
 };
 
 bool inPlaceFault(Fault f)
 {
-    return f == Fault::NoTemporary || f == Fault::NoTemporaryShortWrite || f == Fault::NoTemporaryFailingClose ||
-           f == Fault::NoTemporaryLostAtClose || f == Fault::NoTemporaryFlushRetried;
+    return f == Fault::NoTemporary || f == Fault::NoTemporaryShortWrite || f == Fault::NoTemporaryFailingSync ||
+           f == Fault::NoTemporaryFailingClose;
 }
 
 class FaultyDisk : public TDiskSaveFileIo {
@@ -117,46 +137,54 @@ public:
     Fault fault = Fault::None;
 
 protected:
-    qint64 writeBytes(QFileDevice &file, const char *data, qint64 size) override
+    platform::WriteError writeBytes(int descriptor, std::uint64_t offset, const char *data, std::size_t size) override
     {
-        if (fault == Fault::ShortWrite || fault == Fault::NoTemporaryShortWrite)
-            return TDiskSaveFileIo::writeBytes(file, data, size / 2);
-        if (fault == Fault::NoTemporaryLostAtClose)
-            return size;
-        return TDiskSaveFileIo::writeBytes(file, data, size);
-    }
-    bool flushFile(QFileDevice &file) override
-    {
-        if (fault == Fault::FailingFlush)
-            return false;
-        if (fault == Fault::NoTemporaryFlushRetried && !m_flushFailed) {
-            m_flushFailed = true; // the data stay in the file's buffer
-            return false;
+        const bool temporary = descriptor == m_temporary;
+        if (temporary && fault == Fault::NoSpaceForTemporary)
+            return platform::WriteError::NoSpace;
+        if ((temporary && fault == Fault::ShortWrite) || (!temporary && fault == Fault::NoTemporaryShortWrite)) {
+            TDiskSaveFileIo::writeBytes(descriptor, offset, data, size / 2);
+            return platform::WriteError::Failed;
         }
-        return TDiskSaveFileIo::flushFile(file);
+        return TDiskSaveFileIo::writeBytes(descriptor, offset, data, size);
     }
-    bool syncFile(QFileDevice &file) override
+    platform::WriteError syncFile(int descriptor) override
     {
-        return fault != Fault::FailingSync && TDiskSaveFileIo::syncFile(file);
+        const bool temporary = descriptor == m_temporary;
+        if (temporary && fault == Fault::NoSpaceAtTemporarySync)
+            return platform::WriteError::NoSpace;
+        if ((temporary && fault == Fault::FailingSync) || (!temporary && fault == Fault::NoTemporaryFailingSync))
+            return platform::WriteError::Failed;
+        return TDiskSaveFileIo::syncFile(descriptor);
     }
-    bool openTemporary(Temporary &temp, const QString &target) override
+    bool closeFile(int descriptor) override
+    {
+        const bool temporary = descriptor == m_temporary;
+        const bool closed = TDiskSaveFileIo::closeFile(descriptor);
+        if (temporary)
+            m_temporary = -1;
+        return closed && !(temporary && fault == Fault::FailingClose) &&
+               !(!temporary && fault == Fault::NoTemporaryFailingClose);
+    }
+    platform::TemporaryFile openTemporary(const std::string &target) override
     {
         if (inPlaceFault(fault))
-            return false;
-        return TDiskSaveFileIo::openTemporary(temp, target);
+            return {};
+        platform::TemporaryFile temp = TDiskSaveFileIo::openTemporary(target);
+        m_temporary = temp.descriptor;
+        return temp;
     }
     bool replaceFile(const std::string &from, const std::string &to) override
     {
         return fault != Fault::FailingRename && TDiskSaveFileIo::replaceFile(from, to);
     }
-    bool closeFile(QFile &file) override
+    bool syncFolder(const std::string &path) override
     {
-        const bool closed = TDiskSaveFileIo::closeFile(file);
-        return fault != Fault::NoTemporaryFailingClose && fault != Fault::NoTemporaryLostAtClose && closed;
+        return fault != Fault::FailingFolderSync && TDiskSaveFileIo::syncFolder(path);
     }
 
 private:
-    bool m_flushFailed = false;
+    int m_temporary = -1;
 };
 
 // Stops for good after the new contents are written, before they replace the file.
@@ -175,6 +203,15 @@ protected:
 
 const QString kWriteFailed = QStringLiteral("データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
 const QString kMissing = QStringLiteral("保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
+const QString kReplaced = QStringLiteral("データを保存できませんでした。\n"
+                                         "ファイルは開いた後に別のファイルに置き換えられています。\n"
+                                         "ファイルを開き直してください。");
+const QString kPlainQuestion = QStringLiteral("セーブNo.1 のデータを保存します。\nよろしいですか？");
+
+QStringList filesIn(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
 
 } // namespace
 
@@ -227,22 +264,36 @@ private slots:
     void injectedFailuresAreReported_data()
     {
         QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("change"); // what happens to the file between load and save
         QTest::addColumn<QString>("message"); // empty: the save succeeds
-        QTest::newRow("short write") << int(Fault::ShortWrite) << kWriteFailed;
-        QTest::newRow("failing flush") << int(Fault::FailingFlush) << kWriteFailed;
-        QTest::newRow("failing sync") << int(Fault::FailingSync) << kWriteFailed;
-        QTest::newRow("failing rename, written in place") << int(Fault::FailingRename) << QString();
-        QTest::newRow("in place, short write") << int(Fault::NoTemporaryShortWrite) << kWriteFailed;
-        QTest::newRow("in place, lost at close") << int(Fault::NoTemporaryLostAtClose) << kWriteFailed;
-        // The slot was synced before the close failed: it is on disk.
-        QTest::newRow("in place, failing close after sync") << int(Fault::NoTemporaryFailingClose) << QString();
-        QTest::newRow("in place, flush retried at close") << int(Fault::NoTemporaryFlushRetried) << QString();
-        QTest::newRow("file deleted") << -1 << kMissing;
-        QTest::newRow("replaced by a directory") << -2 << kMissing;
+        const QString none;
+        QTest::newRow("short write") << int(Fault::ShortWrite) << none << kWriteFailed;
+        QTest::newRow("failing sync") << int(Fault::FailingSync) << none << kWriteFailed;
+        QTest::newRow("failing close") << int(Fault::FailingClose) << none << kWriteFailed;
+        QTest::newRow("failing rename, written in place") << int(Fault::FailingRename) << none << QString();
+        // The rename stands, but a power cut could still undo it.
+        QTest::newRow("failing folder sync") << int(Fault::FailingFolderSync) << none << kWriteFailed;
+        QTest::newRow("no space for the temporary, written in place")
+            << int(Fault::NoSpaceForTemporary) << none << QString();
+        QTest::newRow("no space at the temporary's sync, written in place")
+            << int(Fault::NoSpaceAtTemporarySync) << none << QString();
+        QTest::newRow("in place, short write") << int(Fault::NoTemporaryShortWrite) << none << kWriteFailed;
+        QTest::newRow("in place, failing sync") << int(Fault::NoTemporaryFailingSync) << none << kWriteFailed;
+        QTest::newRow("in place, failing close after sync")
+            << int(Fault::NoTemporaryFailingClose) << none << kWriteFailed;
+        QTest::newRow("file deleted") << int(Fault::None) << "deleted" << kMissing;
+        QTest::newRow("replaced by a directory") << int(Fault::None) << "directory" << kMissing;
+        QTest::newRow("replaced by another file") << int(Fault::None) << "other file" << kReplaced;
+        QTest::newRow("replaced by another file, in place") << int(Fault::NoTemporary) << "other file" << kReplaced;
+#ifndef _WIN32 // a link that Qt makes on Windows is a shell shortcut
+        QTest::newRow("replaced by a link") << int(Fault::None) << "link" << kReplaced;
+        QTest::newRow("replaced by a link, in place") << int(Fault::NoTemporary) << "link" << kReplaced;
+#endif
     }
     void injectedFailuresAreReported()
     {
         QFETCH(int, fault);
+        QFETCH(QString, change);
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QByteArray original = makeSaveBytes({1, 2});
@@ -251,14 +302,21 @@ private slots:
         WindowUnderTest t({}, &disk);
         t.openThroughMenu(path);
         QVERIFY(action(*t.w, "menuFileSave")->isEnabled());
-        if (fault == -1) {
-            QFile::remove(path);
-        } else if (fault == -2) {
-            QFile::remove(path);
-            QDir(dir.path()).mkdir("fault.srm");
-        } else {
-            disk.fault = Fault(fault);
+        // Another of the player's files, which a link put in the save's place leads to.
+        const QString victim = writeFile(dir, "victim.txt", QByteArray(8192, 'v'));
+        if (change == "other file") {
+            // Renamed over the save, as a program saving atomically does.
+            const QString other = writeFile(dir, "other.srm", makeSaveBytes({1}));
+            QVERIFY(platform::replaceFile(nativePath(other), nativePath(path)));
+        } else if (!change.isEmpty()) {
+            QVERIFY(QFile::remove(path));
+            if (change == "directory")
+                QVERIFY(QDir(dir.path()).mkdir("fault.srm"));
+            else if (change == "link")
+                QVERIFY(QFile::link(victim, path));
         }
+        const QByteArray there = change.isEmpty() || change == "directory" ? original : readFile(path);
+        disk.fault = Fault(fault);
         // Changes in both halves of slot 1, so that a half-written slot differs.
         saveImage(*t.w)[500] ^= 0xFF;
         saveImage(*t.w)[2000] ^= 0xFF;
@@ -269,31 +327,42 @@ private slots:
         quorvane::slotChecksum(check, 0);
         QCOMPARE(check[0], saveImage(*t.w)[0]);
         QCOMPARE(check[1], saveImage(*t.w)[1]);
+        const QByteArray slot(reinterpret_cast<const char *>(saveImage(*t.w).data()), 2730);
+        const int files = change == "deleted" || change == "directory" ? 1 : 2;
         if (message.isEmpty()) {
             QCOMPARE(t.prompter.shown.size(), before + 1); // the question only
             const QByteArray onDisk = readFile(path);
             QCOMPARE(onDisk.size(), original.size());
             QCOMPARE(onDisk.left(2), original.left(2));
-            QCOMPARE(onDisk.mid(2, 2730), QByteArray(reinterpret_cast<const char *>(saveImage(*t.w).data()), 2730));
+            QCOMPARE(onDisk.mid(2, 2730), slot);
             QCOMPARE(onDisk.mid(2732), original.mid(2732));
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+            QCOMPARE(filesIn(dir).size(), files); // no temporary left
             return;
         }
         QCOMPARE(t.prompter.shown.size(), before + 2);
         QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
         QCOMPARE(t.prompter.shown.back().text, message);
-        if (fault < 0)
+        QCOMPARE(filesIn(dir).size(), files); // no temporary left
+        QCOMPARE(readFile(victim), QByteArray(8192, 'v'));
+        if (change == "deleted" || change == "directory")
             return;
         const QByteArray onDisk = readFile(path);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
-        if (!inPlaceFault(Fault(fault))) {
-            QCOMPARE(onDisk, original); // the atomic save left the old file
+        if (Fault(fault) == Fault::FailingFolderSync) {
+            // The new file is in place; once the folder syncs, the same save goes through.
+            QCOMPARE(onDisk.mid(2, 2730), slot);
+            disk.fault = Fault::None;
+            QVERIFY(t.saveWithYes());
+            QCOMPARE(readFile(path).mid(2, 2730), slot);
+            return;
+        }
+        if (message == kReplaced || !inPlaceFault(Fault(fault))) {
+            QCOMPARE(onDisk, there); // nothing written, or the atomic save left the file as it was
             return;
         }
         // In place, only the selected slot's bytes may have changed.
-        QCOMPARE(onDisk.size(), original.size());
-        QCOMPARE(onDisk.left(2), original.left(2));
-        QCOMPARE(onDisk.mid(2732), original.mid(2732));
+        QCOMPARE(onDisk.size(), there.size());
+        QCOMPARE(onDisk.left(2), there.left(2));
+        QCOMPARE(onDisk.mid(2732), there.mid(2732));
     }
 
     // The game may save into the file while the editor has it open.
@@ -351,7 +420,7 @@ private slots:
         t.openThroughMenu(path);
         saveImage(*t.w)[100] ^= 0x5A;
         {
-            SyscallFault fault(true);
+            SyscallFault fault(1);
             t.saveAnswering(true);
         }
         QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
@@ -380,7 +449,7 @@ private slots:
         t.openThroughMenu(path);
         saveImage(*t.w)[100] ^= 0x5A;
         {
-            SyscallFault fault(false, error);
+            SyscallFault fault(0, error);
             QVERIFY(t.saveWithYes());
         }
         const QByteArray saved = readFile(path);
@@ -391,6 +460,180 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 #endif
+
+#ifndef _WIN32 // system-call faults, inode numbers, access lists, byte names, pipes
+    // A system reports a lost write once, to one call: a later sync or a
+    // read-back of the page cache proves nothing.
+    void oneFailedSyncIsAFailedSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("failingSync");
+        QTest::addColumn<int>("renameError");
+        QTest::newRow("in place (a second name), first sync") << "link" << 1 << 0;
+        QTest::newRow("rename refused, then the in-place sync") << "plain" << 2 << EPERM;
+    }
+    void oneFailedSyncIsAFailedSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, failingSync);
+        QFETCH(int, renameError);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "once.srm", makeSaveBytes({1}));
+        if (kind == "link")
+            QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("b.srm")).constData()) ==
+                    0);
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        saveImage(*t.w)[100] ^= 0x5A;
+        {
+            SyscallFault fault(failingSync, renameError, 1);
+            t.saveAnswering(true);
+        }
+        QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
+        QCOMPARE(t.prompter.shown.back().text, kWriteFailed);
+        QCOMPARE(filesIn(dir).size(), kind == "link" ? 2 : 1);
+    }
+
+    // A folder's default access list is inherited by a new file: the
+    // replacement would give other users rights on the save.
+    void defaultAccessListOfTheFolderKeepsTheSaveInPlace()
+    {
+        QTemporaryDir dir;
+        const QByteArray original = makeSaveBytes({1});
+        const QString path = writeFile(dir, "acl.srm", original);
+        // user::rw-, user:65534:rw-, group::r--, mask::rw-, other::---
+        struct Entry {
+            std::uint16_t tag, perm;
+            std::uint32_t id;
+        };
+        const std::uint32_t version = 2;
+        const Entry entries[] = {{0x01, 6, ~0u}, {0x02, 6, 65534}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 0, ~0u}};
+        QByteArray acl(reinterpret_cast<const char *>(&version), sizeof version);
+        acl.append(reinterpret_cast<const char *>(entries), sizeof entries);
+        if (::setxattr(QFile::encodeName(dir.path()).constData(), "system.posix_acl_default", acl.constData(),
+                       std::size_t(acl.size()), 0) != 0)
+            QSKIP("this file system keeps no access lists");
+        const ino_t inode = inodeOf(path);
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        saveImage(*t.w)[100] ^= 0x5A;
+        QVERIFY(t.saveWithYes());
+        QCOMPARE(inodeOf(path), inode);
+        QCOMPARE(quint8(readFile(path)[102]), quint8(original[102] ^ 0x5A));
+        QVERIFY(::getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", nullptr, 0) < 0);
+        QCOMPARE(filesIn(dir).size(), 1);
+    }
+
+    // Names that are bytes, not UTF-8, as an old archive leaves them.
+    void pathsThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Shift-JIS") << QByteArray("\x83\x5a\x81\x5b\x83\x75.srm");
+        QTest::newRow("Latin-1") << QByteArray("partie-\xe9t\xe9.srm");
+        QTest::newRow("UTF-8") << QByteArray("\xe3\x82\xbb\xe3\x83\xbc\xe3\x83\x96.srm");
+        QTest::newRow("cut UTF-8 and a byte that no sequence has") << QByteArray("a\xe3\x82-\xff.srm");
+    }
+    void pathsThatAreNotUtf8()
+    {
+        QFETCH(QByteArray, name);
+        QTemporaryDir dir;
+        const std::string native = QFile::encodeName(dir.path()).toStdString() + "/" + name.toStdString();
+        const QString text = pathText(native);
+        QCOMPARE(nativePath(text), native);
+        if (QString::fromUtf8(name).toUtf8() == name)
+            QCOMPARE(text, dir.path() + u'/' + QString::fromUtf8(name));
+        const QByteArray original = makeSaveBytes({1});
+        {
+            FILE *f = std::fopen(native.c_str(), "wb");
+            QVERIFY(f);
+            QCOMPARE(std::fwrite(original.constData(), 1, std::size_t(original.size()), f), std::size_t(original.size()));
+            QCOMPARE(std::fclose(f), 0);
+        }
+        WindowUnderTest t({text});
+        QVERIFY(action(*t.w, "menuFileSave")->isEnabled());
+        saveImage(*t.w)[100] ^= 0x5A;
+        QVERIFY(t.saveWithYes());
+        FILE *f = std::fopen(native.c_str(), "rb");
+        QVERIFY(f);
+        QByteArray saved(original.size(), '\0');
+        QCOMPARE(std::fread(saved.data(), 1, std::size_t(saved.size()), f), std::size_t(saved.size()));
+        std::fclose(f);
+        QCOMPARE(quint8(saved[102]), quint8(original[102] ^ 0x5A));
+        // No temporary left; Qt's own listing and removal cannot name such files.
+        QCOMPARE(::unlink(native.c_str()), 0);
+        QCOMPARE(::rmdir(QFile::encodeName(dir.path()).constData()), 0);
+    }
+
+    // Whatever is named on the command line is looked at; a thing that is
+    // not a regular file is reported, and a pipe is never waited on.
+    void commandLineThingsThatAreNotFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+    }
+    void commandLineThingsThatAreNotFiles()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("thing.srm");
+        if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("thing.srm"));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link("/dev/null", path));
+        WindowUnderTest t({path});
+        QVERIFY(!action(*t.w, "menuFileSave")->isEnabled());
+        QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
+        QCOMPARE(t.prompter.shown.back().text,
+                 QStringLiteral("セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。"));
+    }
+#endif
+
+    // Copies that a save cut off by a crash left beside the file.
+    void staleTemporariesGoWithTheNextSave()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "stale.srm", makeSaveBytes({1}));
+        writeFile(dir, ".stale.srm.quorvane-a1b2C3", QByteArray(8192, 's'));
+        writeFile(dir, ".other.srm.quorvane-a1b2C3", QByteArray(8192, 'o')); // another file's
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        QVERIFY(t.saveWithYes());
+        QCOMPARE(filesIn(dir), QStringList({".other.srm.quorvane-a1b2C3", "stale.srm"}));
+    }
+
+    // An emulator that keeps the save open goes on writing to the file it
+    // opened: a replacement would lose its next save.
+    void fileOpenElsewhereIsWrittenInPlace()
+    {
+        QTemporaryDir dir;
+        const QByteArray original = makeSaveBytes({1});
+        const QString path = writeFile(dir, "held.srm", original);
+        if (!platform::openedElsewhere(nativePath(path)))
+            QSKIP("this system cannot tell whether another program has a file open");
+        WindowUnderTest t;
+        t.openThroughMenu(path);
+        saveImage(*t.w)[100] ^= 0x5A;
+        QFile emulator(path);
+        QVERIFY(emulator.open(QIODevice::ReadWrite));
+        QVERIFY(t.saveWithYes());
+        QCOMPARE(t.prompter.shown.back().text,
+                 QStringLiteral("セーブNo.1 のデータを保存します。\n"
+                                "このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。\n"
+                                "よろしいですか？"));
+        // What the emulator's descriptor reads is the saved slot: the file was not replaced.
+        QVERIFY(emulator.seek(102));
+        QCOMPARE(quint8(emulator.read(1)[0]), quint8(original[102] ^ 0x5A));
+        emulator.close();
+        QCOMPARE(filesIn(dir).size(), 1);
+        saveImage(*t.w)[100] ^= 0x5A;
+        t.saveAnswering(false);
+        QCOMPARE(t.prompter.shown.back().text, kPlainQuestion);
+    }
 
     // Where a replacement would differ from the original, the slot is
     // written into the file itself; a plain file is replaced.
@@ -539,9 +782,11 @@ static int hangInSave(const QString &path, const QString &marker)
 {
     HangingDisk disk;
     disk.marker = marker;
+    if (!disk.load(path))
+        return 1;
     std::array<std::uint8_t, quorvane::kSlotSize> slot{};
     slot.fill(0xEE);
-    disk.writeSlot(path, 2, slot);
+    disk.writeSlot(2, slot);
     return 0;
 }
 
@@ -554,11 +799,14 @@ static int saveBeyondLimit(int argc, char *argv[])
     int editorArgc = 1;
     (void)argc;
     return runEditor(editorArgc, argv, [path](TFrmMain &) {
+        TDiskSaveFileIo disk;
+        if (!disk.load(path))
+            std::_Exit(1);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::array<std::uint8_t, quorvane::kSlotSize> slot{};
         slot.fill(0xEE);
-        const auto result = TDiskSaveFileIo().writeSlot(path, 2, slot);
+        const auto result = disk.writeSlot(2, slot);
         std::printf("%d\n", int(result));
         std::fflush(stdout);
         std::_Exit(0);

@@ -12,12 +12,14 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
 #define write _write
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -142,8 +144,12 @@ TEST_F(Files, TemporaryBesideThenReplace)
     EXPECT_NE(made.filename(), target.filename());
     const std::string fresh = "new contents";
     ASSERT_EQ(write(temp.descriptor, fresh.data(), static_cast<unsigned>(fresh.size())), static_cast<int>(fresh.size()));
-    EXPECT_TRUE(syncFile(temp.descriptor));
-    EXPECT_TRUE(sameOwnership(temp.descriptor, utf8(target)));
+    EXPECT_EQ(syncFile(temp.descriptor), WriteError::None);
+    const OpenedFile original = openRegularFile(utf8(target), false);
+    ASSERT_EQ(original.error, OpenError::None);
+    EXPECT_TRUE(sameOwnership(temp.descriptor, original.descriptor));
+    EXPECT_FALSE(original.identity == temp.identity);
+    EXPECT_TRUE(closeFile(original.descriptor));
     const auto attributes = extendedAttributes(temp.descriptor);
     EXPECT_TRUE(attributes.has_value());
     EXPECT_TRUE(closeFile(temp.descriptor));
@@ -157,6 +163,91 @@ TEST_F(Files, TemporaryBesideThenReplace)
 
     // No temporary file beside a file that is not there.
     EXPECT_LT(createTemporaryBeside(utf8(dir / "missing.srm")).descriptor, 0);
+}
+
+TEST_F(Files, OpenRegularFileTellsWhatIsThere)
+{
+    const fs::path file = dir / u8"\u30bb\u30fc\u30d6.srm";
+    put(file, "0123456789");
+    const OpenedFile opened = openRegularFile(utf8(file), true);
+    ASSERT_EQ(opened.error, OpenError::None);
+    EXPECT_EQ(opened.facts.size, 10u);
+    const FileAt at = regularFileAt(utf8(file));
+    EXPECT_EQ(at.error, OpenError::None);
+    EXPECT_TRUE(at.identity == opened.identity);
+
+    // Reads stop at the end; a write past the end grows the file.
+    EXPECT_EQ(readAt(opened.descriptor, 8, 5), std::optional<std::string>("89"));
+    EXPECT_EQ(writeAt(opened.descriptor, 12, "ab", 2), WriteError::None);
+    EXPECT_EQ(readAt(opened.descriptor, 0, 20), std::optional<std::string>(std::string("0123456789\0\0ab", 14)));
+    EXPECT_TRUE(closeFile(opened.descriptor));
+
+    // A file made anew under the name is another file, even where the file
+    // system gives it the freed inode number.
+    fs::remove(file);
+    put(file, "0123456789");
+    EXPECT_FALSE(regularFileAt(utf8(file)).identity == opened.identity);
+
+    EXPECT_EQ(openRegularFile(utf8(dir / "missing.srm"), false).error, OpenError::Missing);
+    EXPECT_EQ(regularFileAt(utf8(dir / "missing.srm")).error, OpenError::Missing);
+    EXPECT_EQ(openRegularFile(utf8(dir), false).error, OpenError::NotRegular);
+    EXPECT_EQ(regularFileAt(utf8(dir)).error, OpenError::NotRegular);
+#ifndef _WIN32
+    const fs::path link = dir / "link.srm";
+    fs::create_symlink(file, link);
+    EXPECT_EQ(openRegularFile(utf8(link), true).error, OpenError::Link);
+    EXPECT_EQ(regularFileAt(utf8(link)).error, OpenError::Link);
+    EXPECT_EQ(resolvedPath(utf8(link)), std::optional<std::string>(utf8(fs::canonical(file))));
+    // A pipe with no writer is refused at once, not waited on.
+    const fs::path fifo = dir / "pipe.srm";
+    ASSERT_EQ(::mkfifo(utf8(fifo).c_str(), 0600), 0);
+    EXPECT_EQ(openRegularFile(utf8(fifo), false).error, OpenError::NotRegular);
+    EXPECT_EQ(regularFileAt(utf8(fifo)).error, OpenError::NotRegular);
+#endif
+}
+
+TEST_F(Files, OpenedElsewhere)
+{
+    const fs::path file = dir / "held.srm";
+    put(file, "x");
+    const auto alone = openedElsewhere(utf8(file));
+    if (!alone)
+        GTEST_SKIP() << "this system or file system cannot tell";
+    EXPECT_FALSE(*alone);
+    {
+        std::ifstream holder(file, std::ios::binary);
+        ASSERT_TRUE(holder.is_open());
+        EXPECT_EQ(openedElsewhere(utf8(file)), std::optional<bool>(true));
+    }
+    EXPECT_EQ(openedElsewhere(utf8(file)), std::optional<bool>(false));
+}
+
+TEST_F(Files, OnlyTheEditorsOwnTemporariesOfTheFileAreStale)
+{
+    const fs::path target = dir / "save.srm";
+    put(target, "save");
+    TemporaryFile made = createTemporaryBeside(utf8(target));
+    ASSERT_GE(made.descriptor, 0);
+    EXPECT_TRUE(closeFile(made.descriptor));
+    put(dir / ".save.srm.quorvane-a1B2c3", "left by a crash");
+    const std::vector<std::string> kept = {
+        ".save.srm.quorvane-abc",      // not six letters
+        ".save.srm.quorvane-abcdefg",  // seven
+        ".save.srm.quorvane-ab-def",   // not a letter or digit
+        ".other.srm.quorvane-abcdef",  // another file's
+        "save.srm.quorvane-abcdef",    // not hidden
+        ".save.srm.XXabcd",            // another program's
+    };
+    for (const std::string &name : kept)
+        put(dir / name, "other");
+    fs::create_directory(dir / ".save.srm.quorvane-folder");
+    EXPECT_EQ(removeStaleTemporaries(utf8(target)), 2);
+    EXPECT_FALSE(fs::exists(fs::u8path(made.path)));
+    EXPECT_FALSE(fs::exists(dir / ".save.srm.quorvane-a1B2c3"));
+    for (const std::string &name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / ".save.srm.quorvane-folder"));
+    EXPECT_EQ(contents(target), "save");
 }
 
 TEST_F(Files, FailedReplaceLeavesBothFiles)
@@ -193,7 +284,7 @@ TEST_F(Files, PathsPastTheOldWindowsLimit)
     const TemporaryFile temp = createTemporaryBeside(utf8(file));
     ASSERT_GE(temp.descriptor, 0);
     ASSERT_EQ(write(temp.descriptor, "new", 3), 3);
-    EXPECT_TRUE(syncFile(temp.descriptor));
+    EXPECT_EQ(syncFile(temp.descriptor), WriteError::None);
     EXPECT_TRUE(closeFile(temp.descriptor));
     EXPECT_TRUE(replaceFile(temp.path, utf8(file)));
     EXPECT_EQ(contents(file), "new");
