@@ -31,6 +31,7 @@ QString reasonText(const quorvane::GameTextCheck &check, const quorvane::GameTex
     switch (check.fault) {
     case F::none: break;
     case F::notUtf8: return QStringLiteral("UTF-8 の文字ではありません。UTF-8 で保存してください。");
+    case F::crLineEnds: return QStringLiteral("改行が CR のみです。改行は LF または CR+LF にしてください。");
     case F::controlCharacter: return QStringLiteral("タブなどの制御文字があります。");
     case F::emptyRow: return QStringLiteral("空の行です。");
     case F::noShiftJis: return QStringLiteral("Shift-JIS にない文字があります。");
