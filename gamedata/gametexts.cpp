@@ -117,12 +117,18 @@ bool isUtf8(std::string_view s)
     return true;
 }
 
+// C0 controls, DEL and the C1 controls U+0080..U+009F, which are C2 80..C2 9F
+// in the well-formed UTF-8 checked before.
 bool hasControlCharacter(std::string_view s)
 {
-    return std::any_of(s.begin(), s.end(), [](char ch) {
-        const auto b = static_cast<unsigned char>(ch);
-        return b < 0x20 || b == 0x7F;
-    });
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x20 || b == 0x7F)
+            return true;
+        if (b == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0)
+            return true;
+    }
+    return false;
 }
 
 // Nothing but blanks (U+0020, U+3000) or nothing at all.
@@ -184,17 +190,29 @@ GameTextCheck checkGameTextFile(GameTextTable table, std::string_view bytes, std
     if (bytes.starts_with(bom))
         bytes.remove_prefix(bom.size());
 
+    // The first line end tells the file's kind: a carriage return alone
+    // there makes a file of CR line ends, which is not taken apart. A
+    // carriage return alone after that is a control character in its row.
+    if (const std::size_t first = bytes.find_first_of("\r\n");
+        first != std::string_view::npos && bytes[first] == '\r' && !bytes.substr(first + 1).starts_with('\n'))
+        return {GameTextFault::crLineEnds, 1, {}};
+
     std::vector<std::string_view> lines;
+    bool lastEnded = false; // the last line ends in a line feed
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         lines.push_back(line);
-        if (end == std::string_view::npos)
+        lastEnded = end != std::string_view::npos;
+        if (!lastEnded)
             break;
         bytes.remove_prefix(end + 1); // a final line feed starts no row
     }
+    // One empty line after the last row ends the file too; a second one is a row.
+    if (lines.size() >= 2 && lastEnded && lines.back().empty())
+        lines.pop_back();
 
     const int count = static_cast<int>(lines.size());
     for (int row = 0; row < std::min(count, rules.rowCount); ++row) {

@@ -38,7 +38,8 @@ const GameTextRules &gameTextRules(GameTextTable table);
 enum class GameTextFault {
     none,
     notUtf8,          // the line is not well-formed UTF-8
-    controlCharacter, // a tab or another control character in the line
+    crLineEnds,       // lines end in a carriage return alone; `line` is 1
+    controlCharacter, // a tab or another control character (C0, DEL, C1) in the line
     emptyRow,
     noShiftJis,       // a character without a Shift-JIS form
     overByteLimit,    // more Shift-JIS bytes than the table allows
@@ -57,9 +58,11 @@ struct GameTextCheck {
 };
 
 // Checks the bytes of a whole file. Lines end with a line feed; a carriage
-// return before it, a final line feed and a UTF-8 byte order mark at the
-// start are allowed. The first fault in line order is reported; on success
-// `rows` (when given) receives the rows.
+// return before it, a final line feed, one empty line after the last row and
+// a UTF-8 byte order mark at the start are allowed. A file whose first line
+// ends in a carriage return alone has CR line ends and is refused as such.
+// The first fault in line order is reported; on success `rows` (when given)
+// receives the rows.
 GameTextCheck checkGameTextFile(GameTextTable table, std::string_view bytes, std::vector<std::string> *rows = nullptr);
 
 // Checks a file and, when it passes, replaces the table with its rows. Texts

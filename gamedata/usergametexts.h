@@ -16,11 +16,19 @@ QString userGameTextFolder();
 // Every table and portrait back to the compiled-in one, then each table file
 // (items.txt, ...) and portrait (img00.png .. img07.png) present in `folder`
 // that keeps its rules replaces its table or portrait. A missing folder or
-// file is no fault. Returns the message that names each file not used, with
-// the line at fault; empty when there is none. Runs before the window reads
-// the tables.
+// file is no fault. Only regular files are read, and no more of them than
+// their size limit (64 KiB a table, 1 MiB a portrait). Returns the message
+// that names each file not used, with the line at fault; empty when there is
+// none. Runs before the window reads the tables.
 QString loadUserGameTexts(const QString &folder);
 
+// The size of portrait k's picture in the window (0..7); the compiled-in
+// portraits have it. Empty for another k.
+QSize portraitSize(int k);
+
 // Portrait k (0..7) at `size`: the user's image when one was loaded, scaled
-// to fit when it has another size, else the compiled-in one.
+// to fit when it has another size, else the compiled-in one. A user's image
+// is decoded straight to fit portraitSize(k) and kept at that size; one that
+// states a size over 32 times the picture's in either direction is not
+// decoded at all.
 QPixmap portraitPixmap(int k, QSize size);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/usergametexts.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -11,14 +11,25 @@
 #include <array>
 
 #include "gamedata/gametexts.h"
+#include "platform/files.h"
 
 namespace {
 
 constexpr int kPortraitCount = 8;
 // The tables hold a few kilobytes; a file far above that is not one of them,
 // and is not read.
-constexpr qint64 kMaxTableFileSize = 64 * 1024;
-constexpr qint64 kMaxPortraitFileSize = 1024 * 1024;
+constexpr std::size_t kMaxTableFileSize = 64 * 1024;
+constexpr std::size_t kMaxPortraitFileSize = 1024 * 1024;
+// A portrait is decoded only when it is at most this many times its
+// picture's size in each direction: more than any screen scale needs, and
+// room for a picture drawn larger, while the whole decode (a PNG is decoded
+// at full size before it is scaled) stays below 3 MB. The file size bounds
+// nothing here: one colour at 5600 x 5600 pixels compresses to 120 KB.
+constexpr int kMaxPortraitScale = 32;
+
+// The pictures' sizes in the window.
+constexpr std::array<QSize, kPortraitCount> kPortraitSizes = {
+    {{22, 29}, {22, 30}, {21, 29}, {19, 29}, {17, 27}, {21, 28}, {18, 30}, {22, 27}}};
 
 std::array<QImage, kPortraitCount> userPortraits;
 
@@ -31,6 +42,7 @@ QString reasonText(const quorvane::GameTextCheck &check, const quorvane::GameTex
     switch (check.fault) {
     case F::none: break;
     case F::notUtf8: return QStringLiteral("UTF-8 の文字ではありません。UTF-8 で保存してください。");
+    case F::crLineEnds: return QStringLiteral("改行が CR のみです。改行は LF または CR+LF にしてください。");
     case F::controlCharacter: return QStringLiteral("タブなどの制御文字があります。");
     case F::emptyRow: return QStringLiteral("空の行です。");
     case F::noShiftJis: return QStringLiteral("Shift-JIS にない文字があります。");
@@ -66,18 +78,16 @@ QString loadUserGameTexts(const QString &folder)
         const QFileInfo info(dir.filePath(name));
         if (!info.exists())
             continue;
-        QFile file(info.filePath());
-        if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        const platform::SmallFile file = platform::readSmallFile(info.filePath().toStdString(), kMaxTableFileSize);
+        if (file.outcome == platform::SmallFile::Outcome::Unreadable) {
             faults << QStringLiteral("%1: 読み込めません。").arg(name);
             continue;
         }
-        if (file.size() > kMaxTableFileSize) {
+        if (file.outcome == platform::SmallFile::Outcome::TooLarge) {
             faults << QStringLiteral("%1: ファイルが大きすぎます。").arg(name);
             continue;
         }
-        const QByteArray bytes = file.readAll();
-        const quorvane::GameTextCheck check = quorvane::replaceGameTexts(
-            rules.table, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const quorvane::GameTextCheck check = quorvane::replaceGameTexts(rules.table, file.bytes);
         if (!check.ok())
             faults << QStringLiteral("%1 %2 行目: %3").arg(name).arg(check.line).arg(reasonText(check, rules));
     }
@@ -86,9 +96,27 @@ QString loadUserGameTexts(const QString &folder)
         const QFileInfo info(dir.filePath(name));
         if (!info.exists())
             continue;
+        const platform::SmallFile file = platform::readSmallFile(info.filePath().toStdString(), kMaxPortraitFileSize);
         QImage image;
-        if (info.isFile() && info.size() <= kMaxPortraitFileSize)
-            image = QImageReader(info.filePath()).read();
+        if (file.outcome == platform::SmallFile::Outcome::Read) {
+            QByteArray bytes = QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+            QBuffer buffer(&bytes);
+            QImageReader reader(&buffer);
+            const QSize shown = portraitSize(k);
+            const QSize bound(shown.width() * kMaxPortraitScale, shown.height() * kMaxPortraitScale);
+            const QSize stated = reader.size(); // from the header; nothing decoded yet
+            if (stated.width() > bound.width() || stated.height() > bound.height()) {
+                faults << QStringLiteral("%1: 画像が大きすぎます（幅 %2、高さ %3 ピクセルまでにしてください）。")
+                              .arg(name)
+                              .arg(bound.width())
+                              .arg(bound.height());
+                continue;
+            }
+            if (!stated.isEmpty()) {
+                reader.setScaledSize(stated.scaled(shown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+                image = reader.read();
+            }
+        }
         if (image.isNull()) {
             faults << QStringLiteral("%1: 画像として読み込めません。").arg(name);
             continue;
@@ -110,6 +138,13 @@ static void initPortraitResource()
         return true;
     }();
     (void)done;
+}
+
+QSize portraitSize(int k)
+{
+    if (k < 0 || k >= kPortraitCount)
+        return QSize();
+    return kPortraitSizes[static_cast<std::size_t>(k)];
 }
 
 QPixmap portraitPixmap(int k, QSize size)

@@ -4,6 +4,7 @@
 // of an open file, as QFileDevice::handle() returns it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -72,6 +73,18 @@ WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::
 // when the system cannot tell (a file system without leases, a file of
 // another owner). Valid only while this program has the file open nowhere.
 std::optional<bool> openedElsewhere(const std::string &path);
+
+// The whole content of a small file. Only a regular file is opened and read
+// (symbolic links followed); a folder, pipe, device or socket is Unreadable
+// and is never waited for. At most `limit` + 1 bytes are read: a file that
+// yields more than `limit` is TooLarge, whatever size the system reports for
+// it (files of /proc report 0 and may never end).
+struct SmallFile {
+    enum class Outcome { Read, Unreadable, TooLarge };
+    Outcome outcome = Outcome::Unreadable;
+    std::string bytes; // when Read
+};
+SmallFile readSmallFile(const std::string &path, std::size_t limit);
 
 enum class PathState { Present, Absent, Unknown };
 // Present when the path names something; Absent when it names nothing (no

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -247,6 +248,52 @@ std::optional<bool> openedElsewhere(const std::string &path)
     (void)path;
     return std::nullopt;
 #endif
+}
+
+SmallFile readSmallFile(const std::string &path, std::size_t limit)
+{
+    SmallFile result;
+    // The type is checked before the open, so that no device is opened, and
+    // again on the open file, which may be another one by then; O_NONBLOCK
+    // keeps the open of a pipe from waiting for a writer.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return result;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return result;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        result.outcome = SmallFile::Outcome::TooLarge;
+        return result;
+    }
+    std::string bytes(limit + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got > limit) {
+        result.outcome = SmallFile::Outcome::TooLarge;
+        return result;
+    }
+    bytes.resize(got);
+    result.outcome = SmallFile::Outcome::Read;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 PathState pathState(const std::string &path)

@@ -3,9 +3,11 @@
 
 #include "platform/widepath_win.h"
 
+#include <algorithm>
 #include <io.h>
 #include <fcntl.h>
 #include <random>
+#include <utility>
 #include <vector>
 #include <windows.h>
 
@@ -176,6 +178,37 @@ std::optional<std::string> readAt(int descriptor, std::uint64_t offset, std::siz
             if (GetLastError() == ERROR_HANDLE_EOF)
                 break;
             return std::nullopt;
+
+SmallFile readSmallFile(const std::string &path, std::size_t limit)
+{
+    SmallFile result;
+    const std::wstring w = systemPath(path);
+    const DWORD attributes = GetFileAttributesW(w.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+        return result;
+    const HANDLE h = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return result;
+    // A disk file, not a pipe or a character device, once open.
+    LARGE_INTEGER size;
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &size)) {
+        CloseHandle(h);
+        return result;
+    }
+    if (static_cast<std::uint64_t>(size.QuadPart) > limit) {
+        CloseHandle(h);
+        result.outcome = SmallFile::Outcome::TooLarge;
+        return result;
+    }
+    std::string bytes(limit + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 20));
+        DWORD n = 0;
+        if (!ReadFile(h, bytes.data() + got, want, &n, nullptr)) {
+            CloseHandle(h);
+            return result;
         }
         if (n == 0)
             break;
@@ -216,6 +249,16 @@ std::optional<bool> openedElsewhere(const std::string &path)
     if (GetLastError() == ERROR_SHARING_VIOLATION)
         return true;
     return std::nullopt;
+
+    CloseHandle(h);
+    if (got > limit) {
+        result.outcome = SmallFile::Outcome::TooLarge;
+        return result;
+    }
+    bytes.resize(got);
+    result.outcome = SmallFile::Outcome::Read;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 PathState pathState(const std::string &path)

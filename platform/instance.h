@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Per-user single-instance guard. On POSIX systems an exclusive lock on a
-// file in the user's runtime folder or, where none is set, in a private
-// folder of the user (mode 0700) in the temporary folder; the system drops
-// the lock when the process ends, so a crashed copy never blocks the next
-// start. A lock that cannot be made or checked leaves the guard unavailable.
+// file in the user's runtime folder (XDG_RUNTIME_DIR, when absolute) or,
+// where none is set, in a private folder of the user (mode 0700) in the
+// temporary folder; the system drops the lock when the process ends, so a
+// crashed copy never blocks the next start. A lock that cannot be made or checked leaves the guard unavailable.
 // On Windows the named mutex "Quorvane" (the name given), created owned; any
 // error at its creation, "already exists" among them, counts as held
 // elsewhere, and the system releases it when the process ends.

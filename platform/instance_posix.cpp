@@ -81,9 +81,11 @@ std::string privateFolder(const std::string &name, std::string &problem)
 SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
 {
     // The place follows from the environment alone, so that every copy of
-    // the same user looks at the same lock.
+    // the same user looks at the same lock. XDG_RUNTIME_DIR counts only when
+    // absolute, as the base-directory rules require: a relative one would
+    // name another folder from each working folder.
     Attempt a;
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
         a = lockFile(std::string(runtime) + "/" + name + ".lock");
     } else {
         std::string problem;

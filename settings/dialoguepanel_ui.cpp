@@ -28,16 +28,15 @@ TDialoguePanel::TDialoguePanel(QWidget *page)
         m_lblSt16->adjustSize();
     }
     Q_INIT_RESOURCE(portraits); // gamedata/portraits.qrc lives in a static library
-    struct Portrait { int left, top, width, height; };
-    const Portrait portraits[8] = {{8, 26, 22, 29}, {8, 25, 22, 30}, {8, 26, 21, 29}, {10, 26, 19, 29},
-                                   {10, 28, 17, 27}, {8, 27, 21, 28}, {9, 25, 18, 30}, {8, 28, 22, 27}};
+    struct Corner { int left, top; };
+    const Corner corners[8] = {{8, 26}, {8, 25}, {8, 26}, {10, 26}, {10, 28}, {8, 27}, {9, 25}, {8, 28}};
     for (int k = 0; k < 8; ++k) {
         auto *img = new QLabel(m_grp8);
         const QByteArray name = "Img" + QByteArray::number(k).rightJustified(2, '0');
-        const Portrait &p = portraits[k];
-        place(img, name.constData(), p.left, p.top, p.width, p.height);
+        const QSize size = portraitSize(k);
+        place(img, name.constData(), corners[k].left, corners[k].top, size.width(), size.height());
         img->setAttribute(Qt::WA_TranslucentBackground);
-        img->setPixmap(portraitPixmap(k, QSize(p.width, p.height)));
+        img->setPixmap(portraitPixmap(k, size));
         img->hide();
         m_img[static_cast<std::size_t>(k)] = img;
     }

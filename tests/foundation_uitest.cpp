@@ -438,10 +438,13 @@ private slots:
 #ifndef _WIN32 // the lock file of the POSIX guard
     void guardThatCannotBeMadeDoesNotBlockTheStart_data()
     {
-        QTest::addColumn<QString>("runtime"); // "unset", "missing", "lock folder", "lock link", "lock of another user"
+        QTest::addColumn<QString>("runtime"); // "unset", "relative", "missing", "lock folder", "lock link", "lock of another user"
         QTest::addColumn<QString>("privateFolder"); // with no runtime folder: "fine", "a file", "open to others", "a link", "another user's"
         QTest::addColumn<bool>("guarded");
         QTest::newRow("no runtime folder") << "unset" << "fine" << true;
+        // XDG_RUNTIME_DIR must be absolute; a relative one names another
+        // folder from each working folder, so it counts as unset.
+        QTest::newRow("runtime folder relative") << "relative" << "fine" << true;
         QTest::newRow("runtime folder missing") << "missing" << "fine" << false;
         QTest::newRow("lock path a folder") << "lock folder" << "fine" << false;
         QTest::newRow("lock path a link") << "lock link" << "fine" << false;
@@ -468,8 +471,20 @@ private slots:
         env.insert("TMPDIR", tmpDir.path());
         if (runtime == "unset")
             env.remove("XDG_RUNTIME_DIR");
+        else if (runtime == "relative")
+            env.insert("XDG_RUNTIME_DIR", "run");
         else
             env.insert("XDG_RUNTIME_DIR", runtime == "missing" ? runtimeDir.filePath("gone") : runtimeDir.path());
+        // Each copy starts in a folder of its own that holds the relative
+        // runtime folder.
+        if (runtime == "relative") {
+            QVERIFY(QDir(runtimeDir.path()).mkdir("run"));
+            QVERIFY(QDir(elsewhere.path()).mkdir("run"));
+        }
+        const auto startIn = [&](QProcess &p, const QTemporaryDir &dir) {
+            if (runtime == "relative")
+                p.setWorkingDirectory(dir.path());
+        };
         if (runtime == "lock folder")
             QVERIFY(QDir(runtimeDir.path()).mkdir("Quorvane.lock"));
         if (runtime == "lock link")
@@ -500,6 +515,7 @@ private slots:
 
         QProcess first;
         first.setProcessEnvironment(env);
+        startIn(first, runtimeDir);
         first.start(QStringLiteral(QV_EDITOR_BINARY), {});
         QVERIFY(first.waitForStarted());
         QByteArray firstErrors;
@@ -515,6 +531,7 @@ private slots:
         if (guarded) {
             QProcess second;
             second.setProcessEnvironment(env);
+            startIn(second, elsewhere);
             second.start(QStringLiteral(QV_EDITOR_BINARY), {});
             QVERIFY(second.waitForFinished(10000));
             QCOMPARE(second.exitCode(), 1);
@@ -531,6 +548,8 @@ private slots:
         QCOMPARE(ourLines(firstErrors), guarded ? 0 : 1); // said once, or not at all
         if (privateFolder == "a link")
             QVERIFY(QDir(elsewhere.path()).isEmpty()); // nothing made through the link
+        if (runtime == "relative")
+            QVERIFY(QDir(runtimeDir.filePath("run")).isEmpty()); // no lock in the relative folder
         first.kill();
         first.waitForFinished();
     }

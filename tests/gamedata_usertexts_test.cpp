@@ -77,6 +77,7 @@ TEST_F(GameTextFiles, FaultsAndTheirLines)
     using T = GameTextTable;
     const std::string items = fileOf(builtInRows(T::items));
     const std::string itemsMinusLast = items.substr(0, items.rfind('\n', items.size() - 2) + 1);
+    const std::string itemsCrLf = fileOf(builtInRows(T::items), "\r\n");
     const struct {
         const char *what;
         T table;
@@ -102,6 +103,10 @@ TEST_F(GameTextFiles, FaultsAndTheirLines)
         {"UTF-8 cut short", T::items, edited(T::items, {{5, "\xE9\x81"}}), F::notUtf8, 6, {}},
         {"surrogate", T::items, edited(T::items, {{5, "\xED\xA0\x80"}}), F::notUtf8, 6, {}},
         {"tab", T::items, edited(T::items, {{9, "A\tB"}}), F::controlCharacter, 10, {}},
+        // C1 controls are control characters as much as C0 ones
+        {"first C1 control", T::items, edited(T::items, {{9, "A\u0080B"}}), F::controlCharacter, 10, {}},
+        {"next line (C1)", T::items, edited(T::items, {{9, "A\u0085"}}), F::controlCharacter, 10, {}},
+        {"last C1 control", T::items, edited(T::items, {{9, "\u009FB"}}), F::controlCharacter, 10, {}},
         {"empty row", T::items, edited(T::items, {{9, ""}}), F::emptyRow, 10, {}},
         {"blank row", T::items, edited(T::items, {{9, " \u3000 "}}), F::emptyRow, 10, {}},
         // rows that are fixed
@@ -128,7 +133,13 @@ TEST_F(GameTextFiles, FaultsAndTheirLines)
          F::suffixMissing, 13, "戦闘可"},
         // row count
         {"one row too many", T::items, items + "道具\n", F::tooManyRows, 256, {}},
-        {"a blank line at the end", T::items, items + "\n", F::tooManyRows, 256, {}},
+        // one empty line ends the file; any other empty line is a row
+        {"one empty line at the end", T::items, items + "\n", F::none, 0, {}},
+        {"one empty line at the end, CR LF", T::items, itemsCrLf + "\r\n", F::none, 0, {}},
+        {"two empty lines at the end", T::items, items + "\n\n", F::tooManyRows, 256, {}},
+        {"two empty lines at the end, CR LF", T::items, itemsCrLf + "\r\n\r\n", F::tooManyRows, 256, {}},
+        {"a line of blanks at the end", T::items, items + " \n", F::tooManyRows, 256, {}},
+        {"an empty line at the end of a short file", T::items, itemsMinusLast + "\n", F::tooFewRows, 255, {}},
         {"one row too few", T::items, itemsMinusLast, F::tooFewRows, 255, {}},
         {"empty file", T::items, "", F::tooFewRows, 1, {}},
         {"first fault in line order", T::items, edited(T::items, {{2, ""}}) + "道具\n", F::emptyRow, 3, {}},
@@ -137,6 +148,11 @@ TEST_F(GameTextFiles, FaultsAndTheirLines)
         {"byte order mark", T::items, "\xEF\xBB\xBF" + items, F::none, 0, {}},
         {"no final line feed", T::items, items.substr(0, items.size() - 1), F::none, 0, {}},
         {"a carriage return inside a row", T::items, edited(T::items, {{1, "A\rB"}}), F::controlCharacter, 2, {}},
+        {"CR line ends", T::items, fileOf(builtInRows(T::items), "\r"), F::crLineEnds, 1, {}},
+        {"CR line ends without a final one", T::items, fileOf(builtInRows(T::items), "\r").substr(0, items.size() - 1),
+         F::crLineEnds, 1, {}},
+        {"CR line ends after a byte order mark", T::items, "\xEF\xBB\xBF" + fileOf(builtInRows(T::items), "\r"),
+         F::crLineEnds, 1, {}},
     };
     for (const auto &c : cases) {
         std::vector<std::string> rows;

@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "app/editorapp.h"
 #include "controls/checklist.h"
 #include "controls/stringgrid.h"
@@ -199,6 +203,142 @@ private slots:
                  QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\n"
                                 "items.txt: 読み込めません。\nappearances.txt: ファイルが大きすぎます。")
                      .arg(QDir::toNativeSeparators(folder)));
+    }
+
+    // Line ends and control characters as the message words them.
+    void lineEndsAndControlsAreWorded_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<QString>("row9"); // the text of row 10
+        QTest::addColumn<QByteArray>("tail"); // after the last line end
+        QTest::addColumn<QString>("fault"); // empty: the file is used
+        const QString row9 = itemRows()[9];
+        QTest::newRow("CR line ends") << QByteArray("\r") << row9 << QByteArray()
+                                      << QStringLiteral("1 行目: 改行が CR のみです。改行は LF または CR+LF にしてください。");
+        QTest::newRow("a C1 control") << QByteArray("\n") << QStringLiteral("A\u0085B") << QByteArray()
+                                      << QStringLiteral("10 行目: タブなどの制御文字があります。");
+        QTest::newRow("one empty line at the end") << QByteArray("\r\n") << row9 << QByteArray("\r\n") << QString();
+        QTest::newRow("two empty lines at the end")
+            << QByteArray("\n") << row9 << QByteArray("\n\n") << QStringLiteral("256 行目: 行が多すぎます（255 行にしてください）。");
+    }
+    void lineEndsAndControlsAreWorded()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(QString, row9);
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, fault);
+        QStringList rows = itemRows();
+        rows[9] = row9;
+        QByteArray bytes;
+        for (const QString &row : rows)
+            bytes += row.toUtf8() + lineEnd;
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + "/items.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes + tail), bytes.size() + tail.size());
+        file.close();
+        const QString faults = loadUserGameTexts(folder);
+        if (fault.isEmpty())
+            QCOMPARE(faults, QString());
+        else
+            QCOMPARE(faults, QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\nitems.txt %2")
+                                 .arg(QDir::toNativeSeparators(folder), fault));
+    }
+
+    // What is in the folder under a file's name is read only when it is a
+    // plain file, and never past its size limit: a pipe is not waited for,
+    // and a link to a /proc file, which reports a size of 0, is cut off.
+    void filesThatAreNoPlainFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind"); // "fifo" or the file the name links to
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        // pagemap yields eight bytes for every page of the address space,
+        // and only in reads of whole entries; kallsyms is some megabytes.
+        const QString endless = QStringLiteral("/proc/self/pagemap"), large = QStringLiteral("/proc/kallsyms");
+        QTest::newRow("table that is a pipe") << "fifo" << "items.txt" << QStringLiteral("読み込めません。");
+        QTest::newRow("table linked to pagemap") << endless << "items.txt" << QStringLiteral("読み込めません。");
+        QTest::newRow("table linked to kallsyms") << large << "items.txt" << QStringLiteral("ファイルが大きすぎます。");
+        QTest::newRow("portrait that is a pipe") << "fifo" << "img03.png" << QStringLiteral("画像として読み込めません。");
+        QTest::newRow("portrait linked to pagemap") << endless << "img03.png" << QStringLiteral("画像として読み込めません。");
+        QTest::newRow("portrait linked to kallsyms") << large << "img03.png" << QStringLiteral("画像として読み込めません。");
+    }
+    void filesThatAreNoPlainFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + u'/' + name;
+        if (kind == "fifo") {
+#ifdef _WIN32
+            QSKIP("no named pipes in a folder on Windows");
+#else
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
+        } else {
+            QFile probe(kind);
+            if (!probe.open(QIODevice::ReadOnly) || probe.read(2 * 1024 * 1024).size() <= 1024 * 1024)
+                QSKIP("no /proc file of more than 1 MiB to link to");
+            QVERIFY(QFile::link(kind, path));
+        }
+        QCOMPARE(loadUserGameTexts(folder),
+                 QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\n%2: %3")
+                     .arg(QDir::toNativeSeparators(folder), name, fault));
+    }
+
+    // A portrait is decoded only when its stated size is at most 32 times
+    // its picture in each direction; the file size says nothing about that,
+    // since one colour compresses to almost nothing.
+    void portraitsAreBoundedByTheirStatedSize_data()
+    {
+        QTest::addColumn<int>("portrait");
+        QTest::addColumn<QSize>("factor"); // of the picture's size, or the size itself when negative
+        QTest::addColumn<QSize>("extra");  // pixels added to that
+        QTest::addColumn<bool>("used");
+        QTest::newRow("the picture's size") << 4 << QSize(1, 1) << QSize(0, 0) << true;
+        QTest::newRow("at the bound") << 0 << QSize(32, 32) << QSize(0, 0) << true;
+        QTest::newRow("one pixel wider") << 0 << QSize(32, 32) << QSize(1, 0) << false;
+        QTest::newRow("one pixel taller") << 6 << QSize(32, 32) << QSize(0, 1) << false;
+        QTest::newRow("5600 x 5600 in 120 KB") << 3 << QSize(-1, -1) << QSize(5600, 5600) << false;
+    }
+    void portraitsAreBoundedByTheirStatedSize()
+    {
+        QFETCH(int, portrait);
+        QFETCH(QSize, factor);
+        QFETCH(QSize, extra);
+        QFETCH(bool, used);
+        loadUserGameTexts(QString());
+        const QPixmap builtIn = portraitPixmap(portrait, QSize());
+        const QSize shown = builtIn.size(); // the compiled-in portraits fit their pictures
+        QVERIFY(!shown.isEmpty());
+        const QSize size = factor.width() < 0 ? extra
+                                              : QSize(shown.width() * factor.width() + extra.width(),
+                                                      shown.height() * factor.height() + extra.height());
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QStringLiteral("img%1.png").arg(portrait, 2, 10, QChar(u'0'));
+        {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(QColor(0, 90, 200));
+            QVERIFY(image.save(folder + u'/' + name));
+        }
+        QVERIFY(QFileInfo(folder + u'/' + name).size() < 1024 * 1024);
+
+        const QString faults = loadUserGameTexts(folder);
+        const QImage seen = portraitPixmap(portrait, shown).toImage();
+        if (used) {
+            QCOMPARE(faults, QString());
+            QCOMPARE(seen.size(), shown);
+            QCOMPARE(seen.pixelColor(shown.width() / 2, shown.height() / 2), QColor(0, 90, 200));
+        } else {
+            QCOMPARE(faults,
+                     QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\n"
+                                    "%2: 画像が大きすぎます（幅 %3、高さ %4 ピクセルまでにしてください）。")
+                         .arg(QDir::toNativeSeparators(folder), name)
+                         .arg(shown.width() * 32)
+                         .arg(shown.height() * 32));
+            QCOMPARE(seen, builtIn.toImage());
+        }
     }
 };
 

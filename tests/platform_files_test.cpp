@@ -19,6 +19,7 @@
 #include <windows.h>
 #define write _write
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -94,6 +95,63 @@ TEST_F(Files, FactsAndStates)
     EXPECT_EQ(pathState(utf8(dir / std::string(300, 'n'))), PathState::Unknown);
     EXPECT_EQ(pathState(deep), PathState::Unknown);
     EXPECT_EQ(pathState(deep.substr(0, utf8(dir).size() + 7 * 60)), PathState::Absent);
+}
+
+// A small file is read whole; what is no regular file is not read at all, and
+// nothing is read past the limit, whatever size the file reports.
+TEST_F(Files, SmallFilesAreReadUpToTheirLimit)
+{
+    using O = SmallFile::Outcome;
+    constexpr std::size_t limit = 100;
+    put(dir / "short.txt", std::string(limit - 1, 's'));
+    put(dir / "full.txt", std::string(limit, 'f'));
+    put(dir / "over.txt", std::string(limit + 1, 'o'));
+    put(dir / "empty.txt", "");
+    fs::create_directory(dir / "folder.txt");
+    bool pipe = false, endless = false, large = false;
+#ifndef _WIN32
+    pipe = ::mkfifo(utf8(dir / "pipe.txt").c_str(), 0600) == 0;
+    ASSERT_TRUE(pipe);
+    // Files of /proc report a size of 0. pagemap yields eight bytes for every
+    // page of the address space, in reads of whole entries only; maps holds
+    // more than the limit.
+    const auto linkTo = [&](const char *target, const char *name) {
+        const int fd = ::open(target, O_RDONLY);
+        char head[8];
+        const bool readable = fd >= 0 && ::read(fd, head, sizeof head) == static_cast<ssize_t>(sizeof head);
+        if (fd >= 0)
+            ::close(fd);
+        if (!readable)
+            return false;
+        fs::create_symlink(target, dir / name);
+        return true;
+    };
+    endless = linkTo("/proc/self/pagemap", "endless.txt");
+    large = linkTo("/proc/self/maps", "large.txt");
+#endif
+    const struct {
+        const char *name;
+        bool present;
+        O outcome;
+        std::string bytes;
+    } cases[] = {
+        {"short.txt", true, O::Read, std::string(limit - 1, 's')},
+        {"full.txt", true, O::Read, std::string(limit, 'f')},
+        {"over.txt", true, O::TooLarge, {}},
+        {"empty.txt", true, O::Read, {}},
+        {"folder.txt", true, O::Unreadable, {}},
+        {"missing.txt", true, O::Unreadable, {}},
+        {"pipe.txt", pipe, O::Unreadable, {}},
+        {"endless.txt", endless, O::Unreadable, {}},
+        {"large.txt", large, O::TooLarge, {}},
+    };
+    for (const auto &c : cases) {
+        if (!c.present)
+            continue;
+        const SmallFile file = readSmallFile(utf8(dir / c.name), limit);
+        EXPECT_EQ(file.outcome, c.outcome) << c.name;
+        EXPECT_EQ(file.bytes, c.bytes) << c.name;
+    }
 }
 
 TEST_F(Files, ReadOnlyFileBecomesWritableAndFoldersStayAsTheyAre)
