@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -56,7 +57,19 @@ void loadJapaneseTranslations(QApplication &app)
     }
 }
 
-// The arguments after the program's name, without Qt's own options. POSIX
+const char kUsage[] =
+    "Usage: quorvane [--] [FILE.srm]\n"
+    "Opens the battery save FILE.srm (8192 or 16384 bytes) in the save editor;\n"
+    "without FILE, an empty window. One copy runs per user: another start ends\n"
+    "at once with exit code 1.\n"
+    "\n"
+    "  -h, --help     show this text and exit\n"
+    "      --version  show the version and exit\n"
+    "      --         end of options: the next argument is the file, even if it\n"
+    "                 starts with a dash\n";
+
+// The arguments after the program's name, without Qt's own options and
+// without a leading "--". POSIX
 // names are bytes, kept whole whatever their encoding; Windows gives them
 // as UTF-16 to Qt.
 QStringList commandLinePaths(int argc, char *argv[])
@@ -64,13 +77,15 @@ QStringList commandLinePaths(int argc, char *argv[])
 #ifdef _WIN32
     (void)argc;
     (void)argv;
-    return QApplication::arguments().mid(1);
+    QStringList paths = QApplication::arguments().mid(1);
 #else
     QStringList paths;
     for (int i = 1; i < argc; ++i)
         paths << pathText(argv[i]);
-    return paths;
 #endif
+    if (!paths.isEmpty() && paths.constFirst() == QStringLiteral("--"))
+        paths.removeFirst();
+    return paths;
 }
 
 } // namespace
@@ -84,9 +99,22 @@ void reportGameTextFaults(TFrmMain &frmMain, const QString &faults)
 
 int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &beforeShow)
 {
+    // Answered before anything needs a display or the guard.
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("quorvane %s\n", QV_VERSION);
+        return 0;
+    }
     SingleInstanceGuard guard("Quorvane");
-    if (guard.state() == SingleInstanceGuard::State::HeldElsewhere)
+    if (guard.state() == SingleInstanceGuard::State::HeldElsewhere) {
+        // Nothing is shown and the running copy is left alone; the line
+        // tells a terminal why nothing happened.
+        std::fputs("Quorvane: another copy is already running for this user.\n", stderr);
         return 1;
+    }
     if (guard.state() == SingleInstanceGuard::State::Unavailable) {
         std::string line = guard.problem();
         std::replace(line.begin(), line.end(), '\n', ' ');
@@ -96,6 +124,7 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
 
     TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.quorvane.Quorvane"));
+    QApplication::setWindowIcon(TFrmMain::applicationIcon()); // the name dialog's too
     try {
         loadJapaneseTranslations(app);
         // The window's lists are filled from the tables when it is built.

@@ -30,6 +30,7 @@ class TNamePanel;
 class TPartyPanel;
 class TPlacesPanel;
 class TPrompter;
+class QIcon;
 class TSaveFileIo;
 class TSlotValuesPanel;
 class TTechniquesPanel;
@@ -43,6 +44,9 @@ public:
     // shown, emptied, and a file named first in `arguments` loaded. It is
     // not shown yet. `prompter` and `fileIo` may be null for the real
     // message boxes and files; otherwise they must outlive the window.
+    // The editor's icon at the sizes title bars and task bars use.
+    static QIcon applicationIcon();
+
     static std::unique_ptr<TFrmMain> create(QStringList arguments = {}, TPrompter *prompter = nullptr,
                                             TSaveFileIo *fileIo = nullptr);
     ~TFrmMain() override;

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 
 #include "app/prompter.h"
@@ -33,6 +35,20 @@ std::unique_ptr<TFrmMain> TFrmMain::create(QStringList arguments, TPrompter *pro
     return window;
 }
 
+QIcon TFrmMain::applicationIcon()
+{
+    // Compiled into a static library: registered by hand.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(appicon);
+        return true;
+    }();
+    (void)registered;
+    QIcon icon; // the sizes are read when a title bar asks for one
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/appicon/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *fileIo)
     : QMainWindow(nullptr), m_arguments(std::move(arguments))
 {
@@ -49,6 +65,7 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
 
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font;
@@ -231,6 +248,25 @@ void TFrmMain::connectMenus()
         connect(m_menuSelSaveItems[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,
                 [this, n] { menuSelSaveClick(n); });
     connect(m_pgCtrl, &QTabWidget::currentChanged, this, [this] { pgCtrlChange(); });
+    // The page keys of a tab control, from whichever control has the focus:
+    // a drop-down list would otherwise take them for its own.
+    const struct {
+        QKeyCombination keys;
+        int step;
+    } pageKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &[keys, step] : pageKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
+            const int count = m_pgCtrl->count();
+            m_pgCtrl->setCurrentIndex((m_pgCtrl->currentIndex() + step + count) % count);
+        });
+    }
     connect(m_party.get(), &TPartyPanel::cancelAvailable, m_menuCancel, &QAction::setEnabled);
     connect(m_party.get(), &TPartyPanel::pasteAvailable, m_menuPaste, &QAction::setEnabled);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -399,6 +400,109 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // The tab control's page keys change the page from every control of
+    // every page, drop-down lists and grids included.
+    void pageKeysFromEveryControl_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << -1;
+        QTest::newRow("Ctrl+PageDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -1;
+    }
+    void pageKeysFromEveryControl()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, step);
+        LoadedWindow f;
+        QVERIFY(f.ready());
+        auto *pages = control<QTabWidget>(f.w, "pgCtrl");
+        int combos = 0;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            const QList<QWidget *> controls = pages->widget(page)->findChildren<QWidget *>();
+            for (QWidget *c : controls) {
+                pages->setCurrentIndex(page);
+                if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus) || c->focusProxy())
+                    continue;
+                c->setFocus(Qt::TabFocusReason);
+                if (!QTest::qWaitFor([c] { return c->hasFocus(); }, 1000))
+                    continue; // hands its focus on (a grid's viewport, say)
+                combos += qobject_cast<QComboBox *>(c) != nullptr;
+                QTest::keyClick(c, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+                QVERIFY2(pages->currentIndex() == (page + step + pages->count()) % pages->count(),
+                         qPrintable(c->objectName() + QStringLiteral(" on page %1").arg(page)));
+            }
+        }
+        QVERIFY(combos >= 2); // cmbParty and cmbCharaMsg at least
+    }
+
+    // Title bars and task bars show the editor's icon at the sizes they ask for.
+    void windowHasTheIcon()
+    {
+        WindowUnderTest t;
+        const QIcon icon = t.w->windowIcon();
+        QCOMPARE(icon.availableSizes(),
+                 QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        for (const QSize &size : icon.availableSizes()) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            // Drawn, not blank: the centre is opaque.
+            QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+        }
+    }
+
+    // Usage and version need neither a display nor the guard.
+    void helpAndVersionWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("--help") << "--help" << QByteArray("Usage: quorvane [--] [FILE.srm]\n");
+        QTest::newRow("-h") << "-h" << QByteArray("Usage: quorvane [--] [FILE.srm]\n");
+        QTest::newRow("--version") << "--version" << QByteArray("quorvane " QV_VERSION "\n");
+    }
+    void helpAndVersionWithoutADisplay()
+    {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, starts);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QV_EDITOR_BINARY), {option});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(p.readAllStandardOutput().startsWith(starts), qPrintable(option));
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+    }
+
+    // After "--" a name that looks like an option is the file: it is loaded,
+    // which gives its owner write permission.
+    void doubleDashEndsTheOptions()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "--help.srm", makeSaveBytes({1}));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(QV_EDITOR_BINARY), {"--", "--help.srm"});
+        QVERIFY(p.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return (QFile::permissions(path) & QFileDevice::WriteOwner) != 0; }, 20000));
+        QCOMPARE(p.state(), QProcess::Running);
+        QVERIFY(!p.readAllStandardOutput().contains("Usage"));
+        p.kill();
+        p.waitForFinished();
+    }
+
     void secondCopyExitsWithOne()
     {
         const QString binary = QStringLiteral(QV_EDITOR_BINARY);
@@ -418,6 +522,8 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(second.readAllStandardOutput(), QByteArray());
+        QCOMPARE(second.readAllStandardError(), QByteArray("Quorvane: another copy is already running for this user.\n"));
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
@@ -535,7 +641,9 @@ private slots:
             second.start(QStringLiteral(QV_EDITOR_BINARY), {});
             QVERIFY(second.waitForFinished(10000));
             QCOMPARE(second.exitCode(), 1);
-            QCOMPARE(ourLines(second.readAllStandardError()), 0);
+            // The one line of a refused copy, and no word of the guard.
+            QCOMPARE(second.readAllStandardError(),
+                     QByteArray("Quorvane: another copy is already running for this user.\n"));
             QCOMPARE(first.state(), QProcess::Running);
             // The lock is in the private folder, which only its user may enter.
             struct stat st {};

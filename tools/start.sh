@@ -7,7 +7,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-"$root/tools/build.sh"
+# Only what starting needs, in the configuration the test command uses, so
+# that the tests reuse what is built here.
+targets=(quorvane)
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  targets+=(quorvane-shot)
+fi
+BUILD_TARGETS="${targets[*]}" "$root/tools/build.sh" -DQV_WERROR=ON
 editor="$root/build/app/quorvane"
 
 args=("$@")
@@ -23,5 +29,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 shot="${QV_SCREENSHOT:-$root/build/quorvane-screenshot.png}"
-xvfb-run -a -s "-screen 0 800x600x24" "$root/tools/shot/run-and-shoot.sh" "$shot" "$editor" "${args[@]}"
+if ! xvfb-run -a -s "-screen 0 800x600x24" "$root/tools/shot/run-and-shoot.sh" "$shot" "$editor" "${args[@]}"; then
+  exit 1
+fi
 echo "No display found: the editor ran on a virtual display. Screenshot: $shot"
