@@ -25,6 +25,93 @@ class GridsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A grid reached by the keyboard alone, on which no current-cell change
+    // has run the click handler, edits nothing: typed keys neither move its
+    // current cell (no keyboard search) nor open an editor, and a save
+    // writes the file as before. A move with an arrow key then switches
+    // editing on as usual.
+    void aGridReachedByTheKeyboardAloneEditsNothing_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("sGrid1, Shift+Tab from btnSetStatus1") << 1 << "btnSetStatus1" << true;
+        QTest::newRow("sGrid2, Tab from cmbJutu2") << 2 << "cmbJutu2" << false;
+        QTest::newRow("sGrid3, Tab from clstTec") << 3 << "clstTec" << false;
+        QTest::newRow("sGrid4, Shift+Tab from numericEdit9") << 4 << "numericEdit9" << true;
+    }
+    void aGridReachedByTheKeyboardAloneEditsNothing()
+    {
+        QFETCH(int, grid);
+        QFETCH(QString, from);
+        QFETCH(bool, backwards);
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = sGrid(f.w, grid);
+        QVERIFY(!g->editing());
+        const QString path = openFileName(f.w);
+        QVERIFY(f.t.saveWithYes());
+        const QByteArray saved = readFile(path);
+        QVERIFY(!saved.isEmpty());
+
+        showPage(f.w, pageOf(f.w, g));
+        auto *start = control<QWidget>(f.w, from);
+        start->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), start);
+        press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(focused(), g);
+
+        const int col = g->col(), row = g->row();
+        // A first key that another row of the current column starts with,
+        // so that a keyboard search would jump there.
+        QString first;
+        for (int r = 1; r < g->rowCount() && first.isEmpty(); ++r) {
+            const QString text = g->cell(col, r);
+            if (r != row && !text.isEmpty() && g->acceptsKey(col, text.at(0)))
+                first = text.left(1);
+        }
+        QVERIFY2(!first.isEmpty(), "no row to jump to");
+        QStringList cellsBefore;
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 1; c < g->colCount(); ++c)
+                cellsBefore << g->cell(c, r);
+
+        typeText(first + QStringLiteral("5"));
+        QCOMPARE(g->col(), col);
+        QCOMPARE(g->row(), row);
+        QVERIFY(!openEditor(g));
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F2}) {
+            press(key);
+            QVERIFY2(!openEditor(g), qPrintable(QString::number(key, 16)));
+        }
+        typeText(QStringLiteral("7"));
+        QCOMPARE(g->col(), col);
+        QCOMPARE(g->row(), row);
+        QVERIFY(!openEditor(g));
+        QVERIFY(!g->editing());
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QStringList cellsAfter;
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 1; c < g->colCount(); ++c)
+                cellsAfter << g->cell(c, r);
+        QCOMPARE(cellsAfter, cellsBefore);
+        QCOMPARE(focused(), g);
+        QVERIFY(f.t.saveWithYes());
+        QCOMPARE(readFile(path), saved);
+
+        // The player chooses a cell with an arrow key: it edits as usual.
+        g->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Down);
+        QCOMPARE(g->row(), row + 1);
+        QVERIFY(g->editing());
+        typeText(QStringLiteral("7"));
+        QVERIFY(openEditor(g));
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->cell(col, row + 1), QStringLiteral("7"));
+    }
+
     void anEditIsValidatedWhenItEnds_data()
     {
         QTest::addColumn<QString>("end");
