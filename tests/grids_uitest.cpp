@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include "controls/stringgrid.h"
 #include "gamedata/gamedata.h"
@@ -489,13 +490,106 @@ private slots:
         QCOMPARE(cellsAfter, cellsBefore);
 
         if (action == "scroll sGrid3") {
-            // Enter shows the picker again, where it was, and hands it the focus.
-            const QRect placed = control<QComboBox>(f.w, "cmbItem")->geometry();
+            // Enter shows the picker again and hands it the focus: over the
+            // current row's name cell, brought back into view, on its code.
+            auto *picker = control<QComboBox>(f.w, "cmbItem");
             press(Qt::Key_Return);
-            QVERIFY(control<QComboBox>(f.w, "cmbItem")->isVisible());
-            QCOMPARE(focused(), control<QComboBox>(f.w, "cmbItem"));
-            QCOMPARE(control<QComboBox>(f.w, "cmbItem")->geometry(), placed);
-            QCOMPARE(control<QComboBox>(f.w, "cmbItem")->currentIndex(), 20);
+            QVERIFY(picker->isVisible());
+            QCOMPARE(focused(), picker);
+            QCOMPARE(picker->geometry(), pickerPlaceOver(g, nameCol, 2, picker));
+            QVERIFY(pickerCoversCell(g, nameCol, 2, picker));
+            QCOMPARE(picker->currentIndex(), 20);
+        }
+    }
+
+    // However the grid scrolled since, a picker shown again with Enter lies
+    // over the current row's name cell (scrolled back into view) and opens
+    // on that row's code; a choice there writes that row, and only it. A
+    // scroll hides a shown picker; one that held the focus is left first,
+    // so its row is named after the code chosen in it.
+    void aPickerShownAgainLiesOverTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("scroll");
+        QTest::newRow("sGrid2 row 5, wheel") << 2 << 5 << "wheel";
+        QTest::newRow("sGrid2 row 2, scroll bar: row out of view") << 2 << 2 << "scroll bar";
+        QTest::newRow("sGrid2 row 10, wheel up: row cut off") << 2 << 10 << "wheel up";
+        QTest::newRow("sGrid3 row 6, wheel") << 3 << 6 << "wheel";
+        QTest::newRow("sGrid3 row 3, scroll bar: row out of view") << 3 << 3 << "scroll bar";
+        QTest::newRow("sGrid2 row 5, wheel over a picker holding a choice") << 2 << 5 << "wheel, chosen";
+        QTest::newRow("sGrid3 row 4, scroll bar under a picker holding a choice") << 3 << 4 << "scroll bar, chosen";
+    }
+    void aPickerShownAgainLiesOverTheCurrentRow()
+    {
+        QFETCH(int, grid);
+        QFETCH(int, row);
+        QFETCH(QString, scroll);
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = sGrid(f.w, grid);
+        const int nameCol = grid == 2 ? 2 : 3;
+        const auto technique = [&](int r) { return grid == 2 && r >= 9; };
+        auto *picker = control<QComboBox>(f.w, technique(row) ? "cmbTec" : "cmbItem");
+        const auto nameOf = [&](int r, int code) { return technique(r) ? techniqueText(code) : itemText(code); };
+        // A distinct code on every row, each row named after its code.
+        for (int r = 1; r < g->rowCount(); ++r) {
+            g->setCell(1, r, QString::number(10 + r));
+            g->setCell(nameCol, r, nameOf(r, 10 + r));
+        }
+        if (row < 9)
+            f.openPicker(g, row);
+        else
+            f.moveTo(g, nameCol, row);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->currentIndex(), 10 + row);
+        int code = 10 + row;
+        const bool chosen = scroll.endsWith(QLatin1String(", chosen"));
+        if (chosen) {
+            press(Qt::Key_Return);
+            QCOMPARE(focused(), picker);
+            press(Qt::Key_Down);
+            code = 11 + row;
+            QCOMPARE(g->cell(1, row), QString::number(code));
+        }
+
+        QScrollBar *bar = g->verticalScrollBar();
+        const int top = bar->value();
+        if (scroll.startsWith(QLatin1String("wheel"))) {
+            const QPoint at = g->viewport()->rect().center();
+            QWheelEvent wheel(at, g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, scroll == "wheel up" ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(g->viewport(), &wheel);
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+        }
+        QVERIFY(bar->value() != top);
+        QVERIFY(!control<QComboBox>(f.w, "cmbItem")->isVisible());
+        QVERIFY(!control<QComboBox>(f.w, "cmbTec")->isVisible());
+        QCOMPARE(g->row(), row);
+        QCOMPARE(g->col(), nameCol);
+        QCOMPARE(g->cell(1, row), QString::number(code));
+        QCOMPARE(g->cell(nameCol, row), nameOf(row, code));
+        QCOMPARE(focused(), g);
+
+        press(Qt::Key_Return);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(focused(), picker);
+        QCOMPARE(picker->currentIndex(), code);
+        QCOMPARE(picker->geometry(), pickerPlaceOver(g, nameCol, row, picker));
+        QVERIFY(pickerCoversCell(g, nameCol, row, picker));
+
+        press(Qt::Key_Down);
+        QCOMPARE(g->cell(1, row), QString::number(code + 1));
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), g);
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(g->cell(nameCol, row), nameOf(row, code + 1));
+        for (int r = 1; r < g->rowCount(); ++r) {
+            if (r == row)
+                continue;
+            QCOMPARE(g->cell(1, r), QString::number(10 + r));
+            QCOMPARE(g->cell(nameCol, r), nameOf(r, 10 + r));
         }
     }
 };
