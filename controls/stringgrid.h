@@ -6,7 +6,10 @@
 // The grid reports through its signals. Cells set by the program emit
 // nothing. While in-place editing is on, an editor opens on the current cell
 // on typing, F2, a double click or a click on the current cell; no editor ever
-// opens while it is off. Each change the user makes in the editor is reported
+// opens while it is off. Typed characters never move the current cell: the
+// item view's keyboard search (jumping to the next row whose text starts
+// with what was typed) is off, so a key the editor does not take does
+// nothing at all. Each change the user makes in the editor is reported
 // by editTextChanged with `ends` false; when the editor commits (the current
 // cell moves, Enter, Tab, the focus leaves the grid) the final text is stored
 // in the cell and reported once more with `ends` true. An editor closed
@@ -51,6 +54,9 @@ public:
 
     void setEditing(bool on);
     bool editing() const { return m_editing; }
+
+    // Off: typed text never moves the current cell.
+    void keyboardSearch(const QString &search) override;
 
     // Most characters the editor of a cell in `row` takes; rows without a
     // limit of their own take any number.

@@ -344,6 +344,15 @@ void TStringGrid::setEditing(bool on)
                        : QAbstractItemView::NoEditTriggers);
 }
 
+void TStringGrid::keyboardSearch(const QString &)
+{
+    // The item view calls this for a typed key (or an input-method text)
+    // that opened no editor, and would make the next row starting with it
+    // current; that change would run the click handler, switch editing on
+    // over a row nobody chose and let the next keys edit it. A typed key
+    // chooses no cell here.
+}
+
 void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     // The base commits and closes an open editor first, so the edited cell is

@@ -5,6 +5,12 @@
 // grid (sGrid2) or the inventory grid (sGrid3); entry index = code, entry
 // 255 the empty code "-". A choice writes the code cell at once, leaving the
 // picker writes the name cell.
+//
+// A shown picker always lies over the name cell of its grid's current row
+// and was opened on that row's code, whether a cell change or Enter showed
+// it. A scroll of the grid hides it (it would no longer lie over its row);
+// a picker holding the focus is left first, which names its row after the
+// code chosen in it, and the focus goes back to the grid.
 #pragma once
 
 #include <QObject>
@@ -41,7 +47,7 @@ public:
     // The grid's click handler: opens the picker over a name cell.
     void sGridClick(TStringGrid *grid, int tag);
     void sGrid2KeyDown(TStringGrid *grid, int tag, int key);
-    void sGrid2TopLeftChanged();
+    void sGrid2TopLeftChanged(TStringGrid *grid, int tag);
     void sGrid2Exit();
     void cmbDmyChange(QComboBox *picker);
     void cmbDmyKeyDown(int key);
@@ -52,6 +58,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Lays `picker` over the name cell of the grid's current row (brought
+    // into view first), selects that row's code and shows it; the other
+    // picker is hidden.
+    void showOverCurrentRow(TStringGrid *grid, int tag, QComboBox *picker);
+
     QComboBox *m_cmbTec = nullptr;
     QComboBox *m_cmbItem = nullptr;
     std::array<TStringGrid *, 4> m_grids{}; // by tag - 1

@@ -44,7 +44,7 @@ void TCodePickers::attach(TStringGrid *grid, int tag)
 {
     m_grids[static_cast<std::size_t>(tag - 1)] = grid;
     connect(grid, &TStringGrid::keyDown, this, [this, grid, tag](int key) { sGrid2KeyDown(grid, tag, key); });
-    connect(grid, &TStringGrid::topLeftChanged, this, [this] { sGrid2TopLeftChanged(); });
+    connect(grid, &TStringGrid::topLeftChanged, this, [this, grid, tag] { sGrid2TopLeftChanged(grid, tag); });
     connect(grid, &TStringGrid::exited, this, [this] { sGrid2Exit(); });
 }
 
@@ -100,24 +100,33 @@ void TCodePickers::setAccessibleNames()
         m_cmbItem->setAccessibleName(inventory->accessibleName());
 }
 
+void TCodePickers::showOverCurrentRow(TStringGrid *grid, int tag, QComboBox *picker)
+{
+    const int nameCol = gridNameColumn(tag);
+    const int r = grid->row();
+    QComboBox *other = picker == m_cmbTec ? m_cmbItem : m_cmbTec;
+    // A row scrolled out of view (or cut off at the bottom) comes into view
+    // first; the scroll hides both pickers, so the place below is the final one.
+    grid->scrollTo(grid->currentIndex());
+    // The picker's clip region cuts two pixels of its frame at the left and
+    // top, so its top-left lies two pixels up and left of the cell's.
+    const QRect cell = grid->cellRect(nameCol, r);
+    const QPoint inGrid = cell.topLeft() + QPoint(grid->frameWidth(), grid->frameWidth());
+    const QPoint inWindow = grid->mapTo(picker->parentWidget(), inGrid) - QPoint(2, 2);
+    picker->setGeometry(inWindow.x(), inWindow.y(), cell.width() + 4, picker->height());
+    picker->setCurrentIndex(codeOfCell(grid->cell(1, r).toStdString()));
+    picker->show();
+    picker->raise();
+    other->hide();
+}
+
 void TCodePickers::sGridClick(TStringGrid *grid, int tag)
 {
     const int c = grid->col();
     const int r = grid->row();
     m_pickerGrid = 0;
     if (const int nameCol = gridNameColumn(tag); nameCol != 0 && c == nameCol) {
-        QComboBox *picker = gridRowNamesTechnique(tag, r) ? m_cmbTec : m_cmbItem;
-        QComboBox *other = picker == m_cmbTec ? m_cmbItem : m_cmbTec;
-        // The picker's clip region cuts two pixels of its frame at the left and
-        // top, so its top-left lies two pixels up and left of the cell's.
-        const QRect cell = grid->cellRect(nameCol, r);
-        const QPoint inGrid = cell.topLeft() + QPoint(grid->frameWidth(), grid->frameWidth());
-        const QPoint inWindow = grid->mapTo(picker->parentWidget(), inGrid) - QPoint(2, 2);
-        picker->setGeometry(inWindow.x(), inWindow.y(), cell.width() + 4, picker->height());
-        picker->setCurrentIndex(codeOfCell(grid->cell(1, r).toStdString()));
-        picker->show();
-        picker->raise();
-        other->hide();
+        showOverCurrentRow(grid, tag, gridRowNamesTechnique(tag, r) ? m_cmbTec : m_cmbItem);
         m_pickerGrid = tag;
     }
     if (m_pickerGrid == 0)
@@ -130,21 +139,28 @@ void TCodePickers::sGrid2KeyDown(TStringGrid *grid, int tag, int key)
     // over; a picker is never shown for a grid on another page.
     if (!isEnter(key) || m_pickerGrid == 0 || tag != m_pickerGrid)
         return;
+    // Shown, or shown again after a scroll, a member switch or a focus
+    // change hid it: always placed and selected afresh from the current row,
+    // never where or on what it was last, which may now be another row's
+    // place or another member's code.
+    if (grid->col() != gridNameColumn(m_pickerGrid))
+        return;
     QComboBox *picker = gridRowNamesTechnique(m_pickerGrid, grid->row()) ? m_cmbTec : m_cmbItem;
-    QComboBox *other = picker == m_cmbTec ? m_cmbItem : m_cmbTec;
-    if (picker->isVisible()) {
-        picker->setFocus(Qt::OtherFocusReason);
-        other->hide();
-    }
-    // Shown again where it was last placed, e.g. after a scroll hid it.
-    if (grid->col() == gridNameColumn(m_pickerGrid) && picker->isHidden()) {
-        picker->show();
-        picker->raise();
-        picker->setFocus(Qt::OtherFocusReason);
-    }
+    showOverCurrentRow(grid, tag, picker);
+    picker->setFocus(Qt::OtherFocusReason);
 }
 
-void TCodePickers::sGrid2TopLeftChanged() { hidePickers(); }
+void TCodePickers::sGrid2TopLeftChanged(TStringGrid *grid, int tag)
+{
+    // After a scroll a shown picker would lie over another row than the one
+    // it writes: it is hidden. One holding the focus is left first (the
+    // focus returns to its grid), which names the row after the code chosen
+    // in it, so code and name agree.
+    const QWidget *focus = QApplication::focusWidget();
+    if (tag == m_pickerGrid && focus && (focus == m_cmbItem || focus == m_cmbTec) && focus->isVisible())
+        grid->setFocus(Qt::OtherFocusReason); // cmbDmyExit runs on the picker's focus loss
+    hidePickers();
+}
 
 void TCodePickers::sGrid2Exit()
 {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include "controls/stringgrid.h"
 #include "gamedata/gamedata.h"
@@ -25,6 +26,93 @@ class GridsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A grid reached by the keyboard alone, on which no current-cell change
+    // has run the click handler, edits nothing: typed keys neither move its
+    // current cell (no keyboard search) nor open an editor, and a save
+    // writes the file as before. A move with an arrow key then switches
+    // editing on as usual.
+    void aGridReachedByTheKeyboardAloneEditsNothing_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("sGrid1, Shift+Tab from btnSetStatus1") << 1 << "btnSetStatus1" << true;
+        QTest::newRow("sGrid2, Tab from cmbJutu2") << 2 << "cmbJutu2" << false;
+        QTest::newRow("sGrid3, Tab from clstTec") << 3 << "clstTec" << false;
+        QTest::newRow("sGrid4, Shift+Tab from numericEdit9") << 4 << "numericEdit9" << true;
+    }
+    void aGridReachedByTheKeyboardAloneEditsNothing()
+    {
+        QFETCH(int, grid);
+        QFETCH(QString, from);
+        QFETCH(bool, backwards);
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = sGrid(f.w, grid);
+        QVERIFY(!g->editing());
+        const QString path = openFileName(f.w);
+        QVERIFY(f.t.saveWithYes());
+        const QByteArray saved = readFile(path);
+        QVERIFY(!saved.isEmpty());
+
+        showPage(f.w, pageOf(f.w, g));
+        auto *start = control<QWidget>(f.w, from);
+        start->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), start);
+        press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(focused(), g);
+
+        const int col = g->col(), row = g->row();
+        // A first key that another row of the current column starts with,
+        // so that a keyboard search would jump there.
+        QString first;
+        for (int r = 1; r < g->rowCount() && first.isEmpty(); ++r) {
+            const QString text = g->cell(col, r);
+            if (r != row && !text.isEmpty() && g->acceptsKey(col, text.at(0)))
+                first = text.left(1);
+        }
+        QVERIFY2(!first.isEmpty(), "no row to jump to");
+        QStringList cellsBefore;
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 1; c < g->colCount(); ++c)
+                cellsBefore << g->cell(c, r);
+
+        typeText(first + QStringLiteral("5"));
+        QCOMPARE(g->col(), col);
+        QCOMPARE(g->row(), row);
+        QVERIFY(!openEditor(g));
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F2}) {
+            press(key);
+            QVERIFY2(!openEditor(g), qPrintable(QString::number(key, 16)));
+        }
+        typeText(QStringLiteral("7"));
+        QCOMPARE(g->col(), col);
+        QCOMPARE(g->row(), row);
+        QVERIFY(!openEditor(g));
+        QVERIFY(!g->editing());
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QStringList cellsAfter;
+        for (int r = 1; r < g->rowCount(); ++r)
+            for (int c = 1; c < g->colCount(); ++c)
+                cellsAfter << g->cell(c, r);
+        QCOMPARE(cellsAfter, cellsBefore);
+        QCOMPARE(focused(), g);
+        QVERIFY(f.t.saveWithYes());
+        QCOMPARE(readFile(path), saved);
+
+        // The player chooses a cell with an arrow key: it edits as usual.
+        g->setFocus(Qt::OtherFocusReason);
+        press(Qt::Key_Down);
+        QCOMPARE(g->row(), row + 1);
+        QVERIFY(g->editing());
+        typeText(QStringLiteral("7"));
+        QVERIFY(openEditor(g));
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->cell(col, row + 1), QStringLiteral("7"));
+    }
+
     void anEditIsValidatedWhenItEnds_data()
     {
         QTest::addColumn<QString>("end");
@@ -402,13 +490,106 @@ private slots:
         QCOMPARE(cellsAfter, cellsBefore);
 
         if (action == "scroll sGrid3") {
-            // Enter shows the picker again, where it was, and hands it the focus.
-            const QRect placed = control<QComboBox>(f.w, "cmbItem")->geometry();
+            // Enter shows the picker again and hands it the focus: over the
+            // current row's name cell, brought back into view, on its code.
+            auto *picker = control<QComboBox>(f.w, "cmbItem");
             press(Qt::Key_Return);
-            QVERIFY(control<QComboBox>(f.w, "cmbItem")->isVisible());
-            QCOMPARE(focused(), control<QComboBox>(f.w, "cmbItem"));
-            QCOMPARE(control<QComboBox>(f.w, "cmbItem")->geometry(), placed);
-            QCOMPARE(control<QComboBox>(f.w, "cmbItem")->currentIndex(), 20);
+            QVERIFY(picker->isVisible());
+            QCOMPARE(focused(), picker);
+            QCOMPARE(picker->geometry(), pickerPlaceOver(g, nameCol, 2, picker));
+            QVERIFY(pickerCoversCell(g, nameCol, 2, picker));
+            QCOMPARE(picker->currentIndex(), 20);
+        }
+    }
+
+    // However the grid scrolled since, a picker shown again with Enter lies
+    // over the current row's name cell (scrolled back into view) and opens
+    // on that row's code; a choice there writes that row, and only it. A
+    // scroll hides a shown picker; one that held the focus is left first,
+    // so its row is named after the code chosen in it.
+    void aPickerShownAgainLiesOverTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("scroll");
+        QTest::newRow("sGrid2 row 5, wheel") << 2 << 5 << "wheel";
+        QTest::newRow("sGrid2 row 2, scroll bar: row out of view") << 2 << 2 << "scroll bar";
+        QTest::newRow("sGrid2 row 10, wheel up: row cut off") << 2 << 10 << "wheel up";
+        QTest::newRow("sGrid3 row 6, wheel") << 3 << 6 << "wheel";
+        QTest::newRow("sGrid3 row 3, scroll bar: row out of view") << 3 << 3 << "scroll bar";
+        QTest::newRow("sGrid2 row 5, wheel over a picker holding a choice") << 2 << 5 << "wheel, chosen";
+        QTest::newRow("sGrid3 row 4, scroll bar under a picker holding a choice") << 3 << 4 << "scroll bar, chosen";
+    }
+    void aPickerShownAgainLiesOverTheCurrentRow()
+    {
+        QFETCH(int, grid);
+        QFETCH(int, row);
+        QFETCH(QString, scroll);
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = sGrid(f.w, grid);
+        const int nameCol = grid == 2 ? 2 : 3;
+        const auto technique = [&](int r) { return grid == 2 && r >= 9; };
+        auto *picker = control<QComboBox>(f.w, technique(row) ? "cmbTec" : "cmbItem");
+        const auto nameOf = [&](int r, int code) { return technique(r) ? techniqueText(code) : itemText(code); };
+        // A distinct code on every row, each row named after its code.
+        for (int r = 1; r < g->rowCount(); ++r) {
+            g->setCell(1, r, QString::number(10 + r));
+            g->setCell(nameCol, r, nameOf(r, 10 + r));
+        }
+        if (row < 9)
+            f.openPicker(g, row);
+        else
+            f.moveTo(g, nameCol, row);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->currentIndex(), 10 + row);
+        int code = 10 + row;
+        const bool chosen = scroll.endsWith(QLatin1String(", chosen"));
+        if (chosen) {
+            press(Qt::Key_Return);
+            QCOMPARE(focused(), picker);
+            press(Qt::Key_Down);
+            code = 11 + row;
+            QCOMPARE(g->cell(1, row), QString::number(code));
+        }
+
+        QScrollBar *bar = g->verticalScrollBar();
+        const int top = bar->value();
+        if (scroll.startsWith(QLatin1String("wheel"))) {
+            const QPoint at = g->viewport()->rect().center();
+            QWheelEvent wheel(at, g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, scroll == "wheel up" ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(g->viewport(), &wheel);
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+        }
+        QVERIFY(bar->value() != top);
+        QVERIFY(!control<QComboBox>(f.w, "cmbItem")->isVisible());
+        QVERIFY(!control<QComboBox>(f.w, "cmbTec")->isVisible());
+        QCOMPARE(g->row(), row);
+        QCOMPARE(g->col(), nameCol);
+        QCOMPARE(g->cell(1, row), QString::number(code));
+        QCOMPARE(g->cell(nameCol, row), nameOf(row, code));
+        QCOMPARE(focused(), g);
+
+        press(Qt::Key_Return);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(focused(), picker);
+        QCOMPARE(picker->currentIndex(), code);
+        QCOMPARE(picker->geometry(), pickerPlaceOver(g, nameCol, row, picker));
+        QVERIFY(pickerCoversCell(g, nameCol, row, picker));
+
+        press(Qt::Key_Down);
+        QCOMPARE(g->cell(1, row), QString::number(code + 1));
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), g);
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(g->cell(nameCol, row), nameOf(row, code + 1));
+        for (int r = 1; r < g->rowCount(); ++r) {
+            if (r == row)
+                continue;
+            QCOMPARE(g->cell(1, r), QString::number(10 + r));
+            QCOMPARE(g->cell(nameCol, r), nameOf(r, 10 + r));
         }
     }
 };

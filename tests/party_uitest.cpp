@@ -437,6 +437,63 @@ private slots:
         QVERIFY(!action(w, "menuPaste")->isEnabled());
     }
 
+    // After a member switch, Enter on the name cell of sGrid2 shows the
+    // picker over it on this member's code, and leaving the picker names this
+    // member's code: code and name of every row agree.
+    void pickerAfterAMemberSwitchServesTheShownMember_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("weapon 1, cmbItem") << 1;
+        QTest::newRow("armour 2, cmbItem") << 6;
+        QTest::newRow("technique 1, cmbTec") << 9;
+    }
+    void pickerAfterAMemberSwitchServesTheShownMember()
+    {
+        QFETCH(int, row);
+        QTemporaryDir dir;
+        WindowUnderTest t;
+        TFrmMain &w = *t.w;
+        t.openThroughMenu(writeFile(dir, "picker.srm", partyFile()));
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(shownMember(w), 1);
+        TStringGrid *g = sGrid(w, 2);
+        auto *picker = control<QComboBox>(w, row >= 9 ? "cmbTec" : "cmbItem");
+        const auto codeOf = [row](int n) { return memberView(1, n).codes[static_cast<std::size_t>(row - 1)]; };
+
+        // The name cell becomes current from the code cell with an arrow key.
+        g->setFocus(Qt::OtherFocusReason);
+        g->setCurrentCellQuietly(1, row);
+        QTest::keyClick(g, Qt::Key_Right);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->currentIndex(), codeOf(1));
+
+        clickMember(w, 2);
+        QVERIFY(rdChara(w, 2)->isChecked());
+        QVERIFY(!picker->isVisible());
+        expectShows(w, memberView(1, 2));
+        QCOMPARE(g->col(), 2);
+        QCOMPARE(g->row(), row);
+
+        // Back to the grid by the keyboard, its current cell unchanged, and Enter.
+        control<QWidget>(w, "cmbJutu2")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g);
+        QTest::keyClick(g, Qt::Key_Return);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QCOMPARE(picker->currentIndex(), codeOf(2));
+        QCOMPARE(picker->geometry(), pickerPlaceOver(g, 2, row, picker));
+        QVERIFY(pickerCoversCell(g, 2, row, picker));
+
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), g);
+        QVERIFY(!picker->isVisible());
+        expectShows(w, memberView(1, 2));
+        clickMember(w, 1);
+        QCOMPARE(recordIn(w, 1, 2), memberRecord(1, 2));
+    }
+
     void copyTakesTheValueBeingTyped()
     {
         QTemporaryDir dir;

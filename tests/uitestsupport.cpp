@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +175,28 @@ int techniqueMode(TFrmMain &w) { return w.session().tecMode; }
 std::array<std::uint8_t, 8> nameCodes(TFrmMain &w) { return w.session().nameCodes; }
 QDialog &nameDialog(TFrmMain &w) { return w.nameDialog(); }
 int pickerGrid(TFrmMain &w) { return w.pickerGrid(); }
+
+QRect pickerPlaceOver(TStringGrid *grid, int col, int row, const QComboBox *picker)
+{
+    const QRect r = grid->visualItemRect(grid->item(row - 1, col - 1));
+    const QPoint at = grid->viewport()->mapTo(picker->parentWidget(), r.topLeft()) - QPoint(2, 2);
+    return QRect(at, QSize(r.width() + 4, picker->height()));
+}
+
+bool pickerCoversCell(TStringGrid *grid, int col, int row, QComboBox *picker)
+{
+    const QRect r = grid->visualItemRect(grid->item(row - 1, col - 1));
+    if (!grid->viewport()->rect().contains(r) || !picker->isVisible())
+        return false;
+    QWidget *parent = picker->parentWidget();
+    const QRect cell(grid->viewport()->mapTo(parent, r.topLeft()), r.size());
+    for (QPoint p : {cell.topLeft(), cell.bottomRight(), cell.topRight(), cell.bottomLeft(), cell.center()}) {
+        QWidget *shown = parent->childAt(p);
+        if (shown != picker && !picker->isAncestorOf(shown))
+            return false;
+    }
+    return true;
+}
 void focusPages(TFrmMain &w) { w.focusPageControl(); }
 void techniqueModeClick(TFrmMain &w, int mode) { control<TTechniquesPanel>(w, QStringLiteral("techniquesPanel"))->rdTecClick(mode); }
 

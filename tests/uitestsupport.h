@@ -83,6 +83,7 @@ struct WindowUnderTest {
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class TCheckListBox;
 class QDialog;
 class QLabel;
@@ -159,6 +160,14 @@ std::array<std::uint8_t, 8> nameCodes(TFrmMain &w);
 QDialog &nameDialog(TFrmMain &w);
 // The number of the grid (2 or 3) whose name cell the shown picker serves.
 int pickerGrid(TFrmMain &w);
+// Where a code picker shown over name cell (col, row) of a grid lies, in the
+// picker's parent: over the cell's rectangle (without the grid line), two
+// pixels further out at the left and top and four pixels wider, since its
+// clip region cuts two pixels of its frame; its height is its own.
+QRect pickerPlaceOver(TStringGrid *grid, int col, int row, const QComboBox *picker);
+// Whether name cell (col, row) lies wholly in view and the shown picker is
+// what the window shows over every pixel of it.
+bool pickerCoversCell(TStringGrid *grid, int col, int row, QComboBox *picker);
 // Moves the focus to the page control, as the window does before a command.
 void focusPages(TFrmMain &w);
 // Runs the technique list's mode handler for `mode` as a mode button would.
