@@ -4,6 +4,8 @@
 // or the group around it (each panel names its own). Captions lose their
 // mnemonic ("(&F)", "&") and the trailing " :" of the labels.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QTabWidget>
@@ -27,6 +29,9 @@ void TFrmMain::setAccessibleNames()
 {
     for (QMenu *menu : {m_menuFile, m_menuEdit, m_menuSelSave})
         menu->setAccessibleName(plainCaption(menu->title()));
+    // The page control takes the focus itself (the window moves it there
+    // before a command); its tabs are the pages.
+    m_pgCtrl->setAccessibleName(QStringLiteral("設定ページ"));
     for (int i = 0; i < m_pgCtrl->count(); ++i)
         m_tabs[static_cast<std::size_t>(i)]->setAccessibleName(plainCaption(m_pgCtrl->tabText(i)));
 
@@ -49,4 +54,8 @@ void TFrmMain::setAccessibleNames()
     m_dialogue->setAccessibleNames();
     // The code pickers over the name cells of sGrid2 and sGrid3.
     m_pickers->setAccessibleNames();
+
+    // A combo box's drop-down list is named as the combo box.
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        combo->view()->setAccessibleName(combo->accessibleName());
 }

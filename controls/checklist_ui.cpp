@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/checklist.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,17 +27,29 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QWidget *list = option.widget;
-        QStyle *style = list ? list->style() : QApplication::style();
         const bool selected = option.state & QStyle::State_Selected;
         painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
 
-        QStyleOptionButton box;
-        box.rect = boxRect(option.rect);
-        box.palette = option.palette;
-        box.state = QStyle::State_Enabled;
-        box.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, list);
+        // The box in the list's own colours, text on base, so that it reads
+        // under a light and a dark palette alike (a style derives its box
+        // outline from the window colour, which a dark palette puts next to
+        // the base colour).
+        const QRect box = boxRect(option.rect);
+        const QColor ink = option.palette.color(QPalette::Text);
+        painter->save();
+        painter->fillRect(box, option.palette.color(QPalette::Base));
+        painter->setPen(QPen(ink, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF tick[] = {{box.left() + 2.5, box.top() + 5.0},
+                                    {box.left() + 4.3, box.top() + 7.0},
+                                    {box.left() + 7.5, box.top() + 2.8}};
+            painter->drawPolyline(tick, 3);
+        }
+        painter->restore();
 
         const QRect textArea = option.rect.adjusted(kBox + 6, 0, -1, 0);
         painter->setFont(option.font);

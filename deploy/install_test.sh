@@ -5,7 +5,8 @@
 # sizes, the desktop entry and the metainfo valid, one id and one MIME type
 # throughout, the *.srm glob matching in any letter case, the licence
 # files and the game-text templates; then builds the Debian package and
-# checks that it carries them too.
+# checks that it carries them too, with the release history and the manual
+# page, and that lintian finds nothing to fix in it.
 # Arguments: cmake, build directory, application id, MIME type.
 set -euo pipefail
 cmake=$1 build=$2 id=$3 mime=$4
@@ -47,17 +48,22 @@ if [ -s "$desktop" ]; then
   grep -qx "Icon=$id" "$desktop" || fail "desktop entry: Icon is not $id"
   grep -qx "MimeType=$mime;" "$desktop" || fail "desktop entry: MimeType is not $mime"
   grep -q '^Exec=quorvane %f$' "$desktop" || fail "desktop entry: Exec does not pass the file"
+  # One main category: the package holds no game.
+  grep -qx 'Categories=Utility;' "$desktop" || fail "desktop entry: Categories is not Utility alone"
 fi
 if [ -s "$metainfo" ]; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+  # Validated as a software centre would, network and all: the metainfo
+  # names no web address for it to fetch.
+  appstreamcli validate "$metainfo" || fail "appstreamcli validate"
+  ! grep -q '://' "$metainfo" || fail "metainfo: names a web address: $(grep -o '[a-z]*://[^<"]*' "$metainfo" | head -n1)"
   grep -q "<id>$id</id>" "$metainfo" || fail "metainfo: id is not $id"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo: launchable"
   grep -q "<mediatype>$mime</mediatype>" "$metainfo" || fail "metainfo: provided MIME type"
-  # Each screenshot named in the metainfo is one of the committed PNGs.
-  shots=$(sed -n 's#.*<image>.*/\([^/<]*\)</image>.*#\1#p' "$metainfo")
-  [ -n "$shots" ] || fail "metainfo: no screenshots"
-  for shot in $shots; do
-    [ -s "$(dirname "$0")/screenshots/$shot" ] || fail "metainfo: screenshot $shot is not in deploy/screenshots/"
+  [ "$(sed -n 's#.*<category>\(.*\)</category>.*#\1#p' "$metainfo" | xargs)" = Utility ] ||
+    fail "metainfo: categories are not Utility alone"
+  # The screenshots stay in the source tree.
+  for shot in status techniques-items events; do
+    [ -s "$(dirname "$0")/screenshots/$shot.png" ] || fail "deploy/screenshots/$shot.png missing"
   done
 fi
 if [ -s "$mimexml" ]; then
@@ -91,6 +97,39 @@ else
   [ "$used" = "$defined" ] || fail "copyright: licences without their text: $(comm -23 <(echo "$used") <(echo "$defined") | xargs)"
 fi
 
+# Release history: the Debian changelog, compressed with gzip -9n (no name,
+# no time stamp), and the metainfo listing the same releases, newest first,
+# each with the day of its changelog entry.
+entries=""
+changelog=$share/doc/quorvane/changelog.gz
+if [ ! -s "$changelog" ]; then
+  fail "${changelog#"$root"/} missing"
+else
+  # gzip header: flags byte 3 without FNAME (8), time stamp bytes 4..7 zero.
+  read -r flags t0 t1 t2 t3 < <(od -An -tu1 -j3 -N5 "$changelog")
+  (( (flags & 8) == 0 && t0 + t1 + t2 + t3 == 0 )) || fail "changelog.gz carries a file name or time stamp"
+  entries=$(gzip -dc "$changelog" | awk '
+    /^quorvane \(/ { v = $2; gsub(/[()]/, "", v) }
+    /^ -- / { sub(/^.*>  /, ""); cmd = "date -u -d \"" $0 "\" +%F"; cmd | getline d; close(cmd); print v, d }')
+  [ -n "$entries" ] || fail "changelog: no entries"
+  if [ -s "$metainfo" ]; then
+    releases=$(sed -n 's#.*<release version="\([^"]*\)" date="\([^"]*\)".*#\1 \2#p' "$metainfo")
+    [ "$entries" = "$releases" ] || fail "changelog ($(echo $entries)) and metainfo releases ($(echo $releases)) differ"
+  fi
+fi
+
+# Manual page: gzipped, and it formats without a warning.
+manpage=$root/usr/share/man/man1/quorvane.1.gz
+if [ ! -s "$manpage" ]; then
+  fail "${manpage#"$root"/} missing"
+else
+  groff_out=$(gzip -dc "$manpage" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) || fail "manual page: groff failed"
+  [ -z "$groff_out" ] || fail "manual page: $groff_out"
+  for option in '\\-\\-help' '\\-\\-version' 'another copy is already running for this user'; do
+    gzip -dc "$manpage" | grep -q -- "$option" || fail "manual page: no $option"
+  done
+fi
+
 # Game-text templates: each table file with its row count, and the eight
 # portraits as PNGs.
 templates=$share/quorvane/gametexts
@@ -108,6 +147,39 @@ for k in 0 1 2 3 4 5 6 7; do
 done
 [ "$(ls "$templates" | wc -l)" -eq 15 ] || fail "gametexts: $(ls "$templates" | wc -l) files, expected 15"
 
+# lintian on the package: no error, and no warning but the ones listed here,
+# each as "tag: why it stays". None at present; what lintian still notes is
+# information alone: the .comment section of the binary, and the game-text
+# templates in /usr/share/quorvane/gametexts/, which are data the editor's
+# users copy, not documentation.
+allowed_warnings=(
+)
+lint_package() {
+  if ! command -v lintian >/dev/null; then
+    echo "SKIP: lintian is not installed (tools/setup.sh installs it): the package is not linted"
+    return
+  fi
+  local report tags status=0
+  report=$(lintian --tag-display-limit 0 "$1" 2>&1) || status=$?
+  # 1: it found an error, listed below; more: it did not run through.
+  [ "$status" -le 1 ] || fail "lintian exited with $status"
+  [ -z "$report" ] || echo "$report"
+  # Lines "E: package: tag ..." and "W: package: tag ...".
+  tags=$(awk '/^[EW]: / { print $1 $3 }' <<<"$report" | sort -u)
+  for tag in $tags; do
+    case "$tag" in
+      E:*) fail "lintian error: ${tag#E:}" ;;
+      W:*)
+        local ok=false allowed
+        for allowed in "${allowed_warnings[@]}"; do
+          [ "${tag#W:}" = "${allowed%%:*}" ] && ok=true
+        done
+        $ok || fail "lintian warning: ${tag#W:}"
+        ;;
+    esac
+  done
+}
+
 # The Debian package built from the same rules carries the same files.
 cpack=$(dirname "$cmake")/cpack
 if [ -x "$cpack" ] && command -v dpkg-deb >/dev/null; then
@@ -117,10 +189,15 @@ if [ -x "$cpack" ] && command -v dpkg-deb >/dev/null; then
     fail "no .deb built"
   else
     contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
-    for path in ./usr/share/doc/quorvane/copyright ./usr/share/quorvane/gametexts/items.txt \
+    for path in ./usr/share/doc/quorvane/copyright ./usr/share/doc/quorvane/changelog.gz \
+      ./usr/share/man/man1/quorvane.1.gz ./usr/share/quorvane/gametexts/items.txt \
       ./usr/share/quorvane/gametexts/event_captions.txt ./usr/share/quorvane/gametexts/img07.png; do
       grep -qx "$path" <<<"$contents" || fail "package: $path missing"
     done
+    [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "package: section is $(dpkg-deb -f "$deb" Section), not utils"
+    [ "$(dpkg-deb -f "$deb" Version)" = "${entries%% *}" ] ||
+      fail "package: version $(dpkg-deb -f "$deb" Version) is not the changelog's ${entries%% *}"
+    lint_package "$deb"
   fi
 else
   fail "cpack or dpkg-deb not found"

@@ -83,6 +83,7 @@ protected:
 
 private:
     void createCodeFields();
+    void setAccessibleNames();
     int codeFieldNumber(std::size_t index) const;
 
     TNamePanel &m_panel;

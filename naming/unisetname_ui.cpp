@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "controls/designed.h"
 #include "controls/myedit.h"
 #include "naming/namecodes.h"
 #include "naming/namepanel.h"
@@ -198,6 +199,19 @@ TFrmName::TFrmName(TNamePanel &panel, QWidget *window) : QDialog(window), m_pane
     connect(btnNameNo, &QPushButton::clicked, this, [this] { btnNameNoClick(); });
 
     createCodeFields();
+    setAccessibleNames();
+}
+
+void TFrmName::setAccessibleNames()
+{
+    // The name field takes its label; the code fields, one per character of
+    // the name, take theirs with the character's place: "Code（1文字目）".
+    lblNm2->setBuddy(editSetName);
+    lblNm3->setBuddy(editNmCode.front());
+    editSetName->setAccessibleName(designed::plainCaption(lblNm2->text()));
+    const QString code = designed::plainCaption(lblNm3->text());
+    for (std::size_t i = 0; i < editNmCode.size(); ++i)
+        editNmCode[i]->setAccessibleName(code + QStringLiteral("（%1文字目）").arg(i + 1));
 }
 
 void TFrmName::createCodeFields()

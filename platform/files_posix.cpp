@@ -341,9 +341,10 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         return {};
-    // The group first: changing it may clear the set-group-ID bit.
-    if (original.st_gid != ::getegid())
-        (void)::fchown(fd, static_cast<uid_t>(-1), original.st_gid);
+    // The group first: changing it may clear the set-group-ID bit. Where
+    // the group may not be given, the copy keeps the user's own.
+    if (original.st_gid != ::getegid() && ::fchown(fd, static_cast<uid_t>(-1), original.st_gid) != 0) {
+    }
     struct stat made {};
     if (::fchmod(fd, original.st_mode & 07777) != 0 || ::fstat(fd, &made) != 0) {
         ::close(fd);

@@ -70,4 +70,10 @@ void TDialoguePanel::resetToEmpty()
         m_img[k]->setVisible(static_cast<int>(k) == m_cmbCharaMsg->currentIndex());
 }
 
-void TDialoguePanel::setAccessibleNames() { m_cmbCharaMsg->setAccessibleName(plainCaption(m_grp8->title())); }
+void TDialoguePanel::setAccessibleNames()
+{
+    m_cmbCharaMsg->setAccessibleName(plainCaption(m_grp8->title()));
+    // Each portrait is named by the dialogue type it belongs to: "主人公１の肖像".
+    for (std::size_t k = 0; k < m_img.size(); ++k)
+        m_img[k]->setAccessibleName(m_cmbCharaMsg->itemText(static_cast<int>(k)) + QStringLiteral("の肖像"));
+}

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libicu-dev libbenchmark-dev
   fonts-ipafont-gothic xvfb xauth
-  librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev
+  librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   clang-14 libclang-rt-14-dev valgrind
 )
 
