@@ -178,6 +178,14 @@ std::optional<std::string> readAt(int descriptor, std::uint64_t offset, std::siz
             if (GetLastError() == ERROR_HANDLE_EOF)
                 break;
             return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.resize(got);
+    return bytes;
+}
 
 SmallFile readSmallFile(const std::string &path, std::size_t limit)
 {
@@ -214,8 +222,15 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit)
             break;
         got += n;
     }
+    CloseHandle(h);
+    if (got > limit) {
+        result.outcome = SmallFile::Outcome::TooLarge;
+        return result;
+    }
     bytes.resize(got);
-    return bytes;
+    result.outcome = SmallFile::Outcome::Read;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::size_t size)
