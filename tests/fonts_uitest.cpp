@@ -273,10 +273,12 @@ private slots:
             widest = widestNumber(edit->font(), quorvane::numericEditLimit(box.mid(11).toInt()), edit->maxLength());
         } else if (box.startsWith(QLatin1String("editNmCode"))) {
             edit = control<QLineEdit>(dialog, box);
-            const long long largest = quorvane::codeFieldValue(std::string(static_cast<std::size_t>(edit->maxLength()), '9'));
+            const std::string nines(static_cast<std::size_t>(edit->maxLength()), '9');
+            const long long largest = quorvane::codeFieldValue(nines); // the value a field keeps at most
             widest = widestNumber(edit->font(), largest, edit->maxLength());
         } else {
-            edit = box == QLatin1String("editCharaName") ? control<QLineEdit>(*t.w, box) : control<QLineEdit>(dialog, box);
+            edit = box == QLatin1String("editCharaName") ? control<QLineEdit>(*t.w, box)
+                                                         : control<QLineEdit>(dialog, box);
             widest = widestNameText(edit->font());
         }
         QCOMPARE(scrollBetweenEnds(edit, widest), 0);
@@ -341,8 +343,10 @@ private slots:
         list->showPopup();
         QAbstractItemView *view = list->view();
         QTRY_VERIFY(view->isVisible());
-        for (int row = 0; row < list->count(); ++row)
-            QCOMPARE(view->visualRect(list->model()->index(row, list->modelColumn(), list->rootModelIndex())).height(), 12);
+        for (int row = 0; row < list->count(); ++row) {
+            const QModelIndex entry = list->model()->index(row, list->modelColumn(), list->rootModelIndex());
+            QCOMPARE(view->visualRect(entry).height(), 12);
+        }
         // The list opens just tall enough for its rows.
         QCOMPARE(view->viewport()->height(), rowsShown * 12);
         list->hidePopup();
