@@ -11,8 +11,10 @@
 #include <string_view>
 
 class QComboBox;
+class QFont;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStyle;
 class QWidget;
@@ -34,6 +36,8 @@ W *place(W *w, const char *name, int left, int top, int width, int height)
 
 // A label sized to its caption.
 QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &caption);
+// A label of a designed size, whatever its caption.
+QLabel *label(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption);
 // A pick-only combo box 20 pixels high.
 QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width, const QStringList &items = {});
 QPushButton *button(QWidget *parent, const char *name, int left, int top, int width, int height,
@@ -44,6 +48,32 @@ QGroupBox *group(QWidget *parent, const char *name, int left, int top, int width
 // with the column widths from the label column on.
 TStringGrid *grid(QWidget *parent, const char *name, int cols, int rows, int left, int top, int width, int height,
                   std::initializer_list<int> widths);
+
+// Rows of the drop-down list of `box` `height` pixels high, as the list's
+// designed item height; the rows are drawn as the box's own list draws them.
+void setItemHeight(QComboBox *box, int height);
+
+// Text that must show whole in a box of its designed size. The boxes were
+// designed for the designed font, whose digits are 6 pixels wide at 12
+// pixels; the font the window gets may be wider.
+//
+// The widest text, in pixels, that shows whole without scrolling: for a line
+// edit the style's contents rectangle less the text margins, the edit's own
+// margin of 2 pixels a side and the pixel of the cursor after the last
+// character; for a label its contents rectangle less its margin.
+int textRoom(const QLineEdit *edit);
+int textRoom(const QLabel *label);
+// The first font, from `font` itself on, in which `widest` is at most `room`
+// pixels wide: `font`; `font` with the half-width families
+// (platform::halfWidthFontFamilies) before its own, where one is installed;
+// `font` narrowed by its stretch, down to 70%; `font` a pixel smaller at a
+// time, down to 8 pixels. Every step is measured, so a font engine that
+// ignores a stretch goes on to the next step.
+QFont fittingFont(const QFont &font, const QString &widest, int room);
+// Gives the box the fitting font for `widest` in its room; a box in which
+// `widest` already fits keeps the font it inherits.
+void fitText(QLineEdit *edit, const QString &widest);
+void fitText(QLabel *label, const QString &widest);
 
 // The window's own metrics on top of the application style.
 // - Drop-down lists open below their box with at most maxVisibleItems rows. A

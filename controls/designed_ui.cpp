@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/designed.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <cmath>
 
 #include "controls/stringgrid.h"
+#include "platform/fonts.h"
 
 namespace designed {
 
@@ -34,6 +43,37 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
+
+// A list's rows of a fixed height, drawn by the delegate the list had.
+class FixedRowHeight : public QAbstractItemDelegate {
+public:
+    FixedRowHeight(QAbstractItemDelegate *rows, int height, QObject *parent)
+        : QAbstractItemDelegate(parent), m_rows(rows), m_height(height)
+    {
+        m_rows->setParent(this);
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        m_rows->paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(m_rows->sizeHint(option, index).width(), m_height);
+    }
+
+private:
+    QAbstractItemDelegate *m_rows;
+    int m_height;
+};
+
+// What QLineEdit keeps clear between its contents rectangle and its text, on
+// each side.
+constexpr int kLineEditMargin = 2;
+
+int widthOf(const QFont &font, const QString &text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
 
 } // namespace
 
@@ -63,6 +103,83 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, const QStrin
     l->move(left, top);
     l->adjustSize();
     return l;
+}
+
+QLabel *label(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption)
+{
+    return place(new QLabel(caption, parent), name, left, top, width, height);
+}
+
+void setItemHeight(QComboBox *box, int height)
+{
+    box->setItemDelegate(new FixedRowHeight(box->itemDelegate(), height, box));
+}
+
+int textRoom(const QLineEdit *edit)
+{
+    // As QLineEdit lays out its text: the frame option it paints with, the
+    // contents rectangle the style gives for it, the text margins.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins text = edit->textMargins();
+    return contents.width() - text.left() - text.right() - 2 * kLineEditMargin - 1;
+}
+
+int textRoom(const QLabel *label) { return label->contentsRect().width() - 2 * label->margin(); }
+
+QFont fittingFont(const QFont &font, const QString &widest, int room)
+{
+    if (widthOf(font, widest) <= room)
+        return font;
+    QStringList halfWidth;
+    const QStringList installed = QFontDatabase::families();
+    for (const std::string &name : platform::halfWidthFontFamilies()) {
+        const QString family = QString::fromStdString(name);
+        if (installed.contains(family, Qt::CaseInsensitive))
+            halfWidth << family;
+    }
+    if (!halfWidth.isEmpty()) {
+        QFont narrow = font;
+        narrow.setFamilies(halfWidth + font.families());
+        if (widthOf(narrow, widest) <= room)
+            return narrow;
+    }
+    for (int stretch = 99; stretch >= 70; --stretch) {
+        QFont narrow = font;
+        narrow.setStretch(stretch);
+        if (widthOf(narrow, widest) <= room)
+            return narrow;
+    }
+    QFont smaller = font;
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    for (int size = pixels - 1; size >= 8; --size) {
+        smaller.setPixelSize(size);
+        if (widthOf(smaller, widest) <= room)
+            break;
+    }
+    return smaller;
+}
+
+void fitText(QLineEdit *edit, const QString &widest)
+{
+    const QFont font = fittingFont(edit->font(), widest, textRoom(edit));
+    if (font != edit->font())
+        edit->setFont(font);
+}
+
+void fitText(QLabel *label, const QString &widest)
+{
+    const QFont font = fittingFont(label->font(), widest, textRoom(label));
+    if (font != label->font())
+        label->setFont(font);
 }
 
 QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width, const QStringList &items)

@@ -11,6 +11,10 @@ class TMyEdit : public QLineEdit {
 public:
     explicit TMyEdit(QWidget *owner = nullptr);
 
+    // Gives the edit a font in which maxLength() of its widest digit show
+    // whole at its present size; the owner calls it once it has set both.
+    void fitDigits();
+
 signals:
     void doubleClicked();
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/myedit.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "controls/designed.h"
 #include "controls/keyrules.h"
 
 TMyEdit::TMyEdit(QWidget *owner) : QLineEdit(owner)
@@ -11,6 +13,16 @@ TMyEdit::TMyEdit(QWidget *owner) : QLineEdit(owner)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(false); // a dropped file goes to the window
+}
+
+void TMyEdit::fitDigits()
+{
+    const QFontMetricsF metrics(font());
+    QChar widest = u'0';
+    for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    designed::fitText(this, QString(maxLength(), widest));
 }
 
 bool TMyEdit::event(QEvent *event)

@@ -32,6 +32,7 @@ TCodePickers::TCodePickers(QWidget *client)
     m_cmbItem = designed::combo(client, "cmbItem", 389, 7, 32);
     m_cmbItem->setMaxVisibleItems(20);
     for (QComboBox *picker : {m_cmbTec, m_cmbItem}) {
+        designed::setItemHeight(picker, 12);
         picker->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         picker->hide();
         picker->raise();

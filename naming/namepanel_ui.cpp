@@ -21,6 +21,8 @@ TNamePanel::TNamePanel(QGroupBox *heroGroup, QWidget *window, EditSession &sessi
     m_editCharaName->setFocusPolicy(Qt::NoFocus);
     m_editCharaName->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_editCharaName->setCursor(Qt::ArrowCursor);
+    // All eight characters of any name, at the designed width.
+    fitText(m_editCharaName, widestName(m_editCharaName->font()));
     {
         QPalette pal = m_editCharaName->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

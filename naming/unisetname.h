@@ -24,6 +24,9 @@ std::string toShiftJis(const QString &text);
 QString fromShiftJis(std::string_view sjis);
 // Length of toShiftJis(text) in bytes.
 int shiftJisLength(const QString &text);
+// The widest name the codes can give in `font`: the widest glyph of a code,
+// once for every character of the name.
+QString widestName(const QFont &font);
 
 // The name field: an edit holding at most `kMaxNameBytes` bytes of Shift-JIS
 // text. A change by typing, pasting or dropping that would pass the limit

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -156,6 +157,21 @@ QString fromShiftJis(std::string_view sjis)
 
 int shiftJisLength(const QString &text) { return static_cast<int>(toShiftJis(text).size()); }
 
+QString widestName(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    QString widest;
+    qreal width = -1;
+    for (int code = 0; code <= 255; ++code) {
+        const QString glyph = fromShiftJis(nameGlyph(code));
+        if (const qreal w = metrics.horizontalAdvance(glyph); w > width) {
+            widest = glyph;
+            width = w;
+        }
+    }
+    return widest.repeated(static_cast<qsizetype>(namefield::nameLength));
+}
+
 TNameEdit::TNameEdit(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(kMaxNameBytes); // never more characters than bytes
@@ -190,6 +206,7 @@ TFrmName::TFrmName(TNamePanel &panel, QWidget *window) : QDialog(window), m_pane
     editSetName->setObjectName(QStringLiteral("editSetName"));
     editSetName->setGeometry(52, 36, 123, 20);
     editSetName->setAttribute(Qt::WA_InputMethodEnabled, true);
+    designed::fitText(editSetName, widestName(editSetName->font()));
     btnNameOk = button(this, "btnNameOk", 64, 93, QStringLiteral("OK"));
     btnNameNo = button(this, "btnNameNo", 161, 93, QStringLiteral("キャンセル"));
 
@@ -223,6 +240,7 @@ void TFrmName::createCodeFields()
         field->setText(QStringLiteral("0"));
         field->setMaxLength(3);
         field->setGeometry(52 + 31 * (k - 1), 59, 30, 20);
+        field->fitDigits();
         connect(field, &QLineEdit::textChanged, this, [this, field] { editNmCodeChange(field); });
         connect(field, &TMyEdit::doubleClicked, this, [this, field] { editNmCodeDblClick(field); });
         field->installEventFilter(this);

@@ -9,4 +9,11 @@ std::vector<std::string> uiFontFamilies()
     return {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "IPAGothic"};
 }
 
+std::vector<std::string> halfWidthFontFamilies()
+{
+    // IPAPGothic's digits are about 0.63 em; IPAGothic draws the same design
+    // at a fixed half em.
+    return {"IPAGothic"};
+}
+
 } // namespace platform

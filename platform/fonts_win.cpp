@@ -13,4 +13,11 @@ std::vector<std::string> uiFontFamilies()
             "Yu Gothic", "Meiryo", "ＭＳ ゴシック", "MS Gothic", "IPAPGothic", "IPAGothic"};
 }
 
+std::vector<std::string> halfWidthFontFamilies()
+{
+    // The proportional families of the chain size their digits by their own
+    // design; MS Gothic and IPAGothic are fixed at half an em.
+    return {"ＭＳ ゴシック", "MS Gothic", "IPAGothic"};
+}
+
 } // namespace platform

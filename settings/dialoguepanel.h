@@ -3,6 +3,7 @@
 // portrait (Img00..07) and its sample line (lblSt16).
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <array>
 
@@ -29,8 +30,12 @@ public:
     void setAccessibleNames();
 
 private:
+    // lblSt16 := the sample of `type`, whole in the designed box.
+    void showSample(unsigned type);
+
     QGroupBox *m_grp8 = nullptr;
     QComboBox *m_cmbCharaMsg = nullptr;
     QLabel *m_lblSt16 = nullptr;
+    QFont m_sampleFont; // the 10-pixel font lblSt16 narrows from
     std::array<QLabel *, 8> m_img{}; // Img00..07
 };

@@ -20,13 +20,11 @@ TDialoguePanel::TDialoguePanel(QWidget *page)
     m_cmbCharaMsg->setMaxVisibleItems(9);
     m_cmbCharaMsg->addItems(texts(protagonistNames()));
     m_cmbCharaMsg->addItem(u8(kUnknownDialogueEntry));
-    m_lblSt16 = label(m_grp8, "lblSt16", 35, 46, QStringLiteral("「～あるな。」"));
-    {
-        QFont small = m_lblSt16->font();
-        small.setPixelSize(10);
-        m_lblSt16->setFont(small);
-        m_lblSt16->adjustSize();
-    }
+    setItemHeight(m_cmbCharaMsg, 12);
+    m_lblSt16 = label(m_grp8, "lblSt16", 35, 46, 54, 10, QStringLiteral("「～あるな。」"));
+    m_sampleFont = m_lblSt16->font();
+    m_sampleFont.setPixelSize(10);
+    m_lblSt16->setFont(m_sampleFont);
     Q_INIT_RESOURCE(portraits); // gamedata/portraits.qrc lives in a static library
     struct Corner { int left, top; };
     const Corner corners[8] = {{8, 26}, {8, 25}, {8, 26}, {10, 26}, {10, 28}, {8, 27}, {9, 25}, {8, 28}};
@@ -57,15 +55,21 @@ void TDialoguePanel::showDialogueType(int index)
 {
     for (std::size_t k = 0; k < m_img.size(); ++k)
         m_img[k]->setVisible(static_cast<int>(k) == index);
-    m_lblSt16->setText(u8(dialogueSample(static_cast<unsigned>(index))));
-    m_lblSt16->adjustSize();
+    showSample(static_cast<unsigned>(index));
+}
+
+void TDialoguePanel::showSample(unsigned type)
+{
+    // Narrowed only as far as this sample needs.
+    m_lblSt16->setText(u8(dialogueSample(type)));
+    m_lblSt16->setFont(m_sampleFont);
+    fitText(m_lblSt16, m_lblSt16->text());
 }
 
 void TDialoguePanel::resetToEmpty()
 {
     m_cmbCharaMsg->setCurrentIndex(0);
-    m_lblSt16->setText(u8(dialogueSample(0)));
-    m_lblSt16->adjustSize();
+    showSample(0);
     for (std::size_t k = 0; k < m_img.size(); ++k)
         m_img[k]->setVisible(static_cast<int>(k) == m_cmbCharaMsg->currentIndex());
 }

@@ -10,6 +10,7 @@ TNumericEdit::TNumericEdit(int number, QWidget *parent, int left, int top, int w
     setText(QStringLiteral("0"));
     setGeometry(left, top, width, 20);
     setMaxLength(maxLength);
+    fitDigits();
     connect(this, &QLineEdit::textChanged, this, &TNumericEdit::edtStChange);
     connect(this, &TMyEdit::doubleClicked, this, &TNumericEdit::edtStDblClick);
 }

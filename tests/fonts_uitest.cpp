@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's font: the first installed family of the chain, and a glyph for
-// every character the window and the name dialog show.
+// The window's font: the first installed family of the chain, a glyph for
+// every character the window and the name dialog show, and the widest text
+// of each box whole at the box's designed size.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,12 +13,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextLayout>
+#include <algorithm>
 
+#include "controls/stringgrid.h"
+#include "gamedata/gamedata.h"
+#include "grids/gridrules.h"
 #include "naming/namecodes.h"
 #include "naming/unisetname.h"
 #include "platform/fonts.h"
+#include "settings/slotvalues.h"
 #include "uitestsupport.h"
 
 namespace {
@@ -88,6 +98,80 @@ QString missingGlyphs(const QWidget *widget, const QString &text)
     return missing;
 }
 
+// The widest decimal text, in `font`, of a number from 0 to `limit` written
+// in at most `digits` digits without leading zeros. Digits may differ in
+// width, so the limit's own text need not be the widest: the candidates are
+// the limit, every number that follows a prefix of the limit with a smaller
+// digit and then the widest digit, and the widest digit repeated one digit
+// shorter than the limit.
+QString widestNumber(const QFont &font, long long limit, int digits)
+{
+    long long cap = 1;
+    for (int i = 0; i < digits; ++i)
+        cap *= 10;
+    const QString top = QString::number(std::min(limit, cap - 1));
+    const QFontMetricsF metrics(font);
+    QChar wide = u'0';
+    for (QChar d = u'1'; d <= u'9'; d = QChar(d.unicode() + 1))
+        if (metrics.horizontalAdvance(d) > metrics.horizontalAdvance(wide))
+            wide = d;
+    QStringList candidates{top};
+    if (top.size() > 1)
+        candidates << QString(top.size() - 1, wide);
+    for (qsizetype k = 0; k < top.size(); ++k)
+        for (QChar d = k == 0 ? u'1' : u'0'; d < top[k]; d = QChar(d.unicode() + 1))
+            candidates << top.left(k) + d + QString(top.size() - k - 1, wide);
+    return *std::max_element(candidates.begin(), candidates.end(), [&](const QString &a, const QString &b) {
+        return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+    });
+}
+
+// The widest name the codes can give: eight times the widest glyph of a code.
+QString widestNameText(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    QString glyph;
+    for (int code = 0; code <= 255; ++code) {
+        const QString g = fromShiftJis(quorvane::nameGlyph(code));
+        if (glyph.isEmpty() || metrics.horizontalAdvance(g) > metrics.horizontalAdvance(glyph))
+            glyph = g;
+    }
+    return glyph.repeated(static_cast<qsizetype>(quorvane::namefield::nameLength));
+}
+
+// The width a line edit lays its text out in: the contents rectangle its
+// style gives for its frame, less its text margins and the 2 pixels a side
+// QLineEdit keeps clear.
+int lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.width() - edit->textMargins().left() - edit->textMargins().right() - 2 * 2;
+}
+
+// Puts `text` into `edit` and tells how far the edit scrolls it between
+// showing its end and its start: 0 when the whole text shows.
+int scrollBetweenEnds(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->end(false);
+    edit->grab(); // the edit places its text when it paints
+    const int atEnd = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    edit->home(false);
+    edit->grab();
+    const int atHome = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    QTextLayout layout(text, edit->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int span = qRound(line.cursorToX(static_cast<int>(text.size()))) - qRound(line.cursorToX(0));
+    return span - (atEnd - atHome);
+}
+
 } // namespace
 
 class FontsTest : public QObject {
@@ -130,6 +214,142 @@ private slots:
             if (const QString missing = missingGlyphs(s.widget, s.text); !missing.isEmpty())
                 failures << s.widget->objectName() + ": " + missing;
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    }
+
+    // Each box shows the widest text it can hold whole at its designed size,
+    // in the font it really gets: the ten numeric edits and the name dialog's
+    // code fields (their largest value in their digits), the name fields
+    // (eight of the widest glyph) and the grids' number and code columns.
+    void widestTextShowsWhole_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (int i = 0; i < 10; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("numericEdit%1").arg(i))) << QStringLiteral("numericEdit%1").arg(i);
+        for (int k = 1; k <= 8; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("editNmCode%1").arg(k))) << QStringLiteral("editNmCode%1").arg(k);
+        QTest::newRow("editCharaName") << QStringLiteral("editCharaName");
+        QTest::newRow("editSetName") << QStringLiteral("editSetName");
+        for (int tag = 1; tag <= 4; ++tag)
+            QTest::newRow(qPrintable(QStringLiteral("sGrid%1").arg(tag))) << QStringLiteral("sGrid%1").arg(tag);
+    }
+
+    void widestTextShowsWhole()
+    {
+        QFETCH(QString, box);
+        WindowUnderTest t;
+        QDialog &dialog = nameDialog(*t.w);
+        if (box.startsWith(QLatin1String("sGrid"))) {
+            const int tag = box.mid(5).toInt();
+            TStringGrid *grid = sGrid(*t.w, tag);
+            for (int col = 1; col < grid->colCount(); ++col) {
+                if (col == quorvane::gridNameColumn(tag))
+                    continue;
+                QString widest;
+                const QFontMetrics metrics(grid->font());
+                for (int row = 1; row < grid->rowCount(); ++row) {
+                    const QString number = widestNumber(grid->font(), quorvane::gridValueLimit(tag, col, row),
+                                                        quorvane::gridTextLimit(tag, row));
+                    if (metrics.horizontalAdvance(number) > metrics.horizontalAdvance(widest))
+                        widest = number;
+                }
+                if (quorvane::gridColumnHoldsCodes(tag, col) &&
+                    metrics.horizontalAdvance(QStringLiteral("-")) > metrics.horizontalAdvance(widest))
+                    widest = QStringLiteral("-");
+                // The cell is drawn without its grid line, its text 2 pixels in from either side.
+                const int room = grid->cellRect(col, 1).width() - 1 - 2 * 2;
+                QVERIFY2(metrics.horizontalAdvance(widest) <= room,
+                         qPrintable(QStringLiteral("column %1: \"%2\" is %3 px, the cell has %4")
+                                        .arg(col)
+                                        .arg(widest)
+                                        .arg(metrics.horizontalAdvance(widest))
+                                        .arg(room)));
+            }
+            return;
+        }
+        QLineEdit *edit = nullptr;
+        QString widest;
+        if (box.startsWith(QLatin1String("numericEdit"))) {
+            edit = control<QLineEdit>(*t.w, box);
+            widest = widestNumber(edit->font(), quorvane::numericEditLimit(box.mid(11).toInt()), edit->maxLength());
+        } else if (box.startsWith(QLatin1String("editNmCode"))) {
+            edit = control<QLineEdit>(dialog, box);
+            const std::string nines(static_cast<std::size_t>(edit->maxLength()), '9');
+            const long long largest = quorvane::codeFieldValue(nines); // the value a field keeps at most
+            widest = widestNumber(edit->font(), largest, edit->maxLength());
+        } else {
+            edit = box == QLatin1String("editCharaName") ? control<QLineEdit>(*t.w, box)
+                                                         : control<QLineEdit>(dialog, box);
+            widest = widestNameText(edit->font());
+        }
+        QCOMPARE(scrollBetweenEnds(edit, widest), 0);
+        QCOMPARE(edit->text(), widest);
+        const int advance = QFontMetrics(edit->font()).horizontalAdvance(widest);
+        // One pixel after the text is the cursor's.
+        QVERIFY2(advance + 1 <= lineEditRoom(edit),
+                 qPrintable(QStringLiteral("\"%1\" is %2 px, the edit lays out %3")
+                                .arg(widest)
+                                .arg(advance)
+                                .arg(lineEditRoom(edit))));
+    }
+
+    // lblSt16 keeps its designed box, 54 x 10 at 35, 46 of grp8, whatever
+    // sample it shows, and shows each sample whole.
+    void dialogueSampleKeepsItsDesignedBox_data()
+    {
+        QTest::addColumn<int>("type");
+        const int types = static_cast<int>(quorvane::protagonistNames().size()) + 1; // and "？？？"
+        for (int type = 0; type < types; ++type)
+            QTest::newRow(qPrintable(QStringLiteral("type %1").arg(type))) << type;
+    }
+
+    void dialogueSampleKeepsItsDesignedBox()
+    {
+        QFETCH(int, type);
+        WindowUnderTest t;
+        auto *sample = control<QLabel>(*t.w, "lblSt16");
+        auto *types = control<QComboBox>(*t.w, "cmbCharaMsg");
+        const QRect designed(35, 46, 54, 10);
+        QCOMPARE(sample->geometry(), designed); // as the reset left it
+        types->setCurrentIndex(type);
+        emit types->activated(type); // chosen as a user chooses it
+        QCOMPARE(sample->text(), u8(quorvane::dialogueSample(static_cast<unsigned>(type))));
+        QCOMPARE(sample->geometry(), designed);
+        const int advance = QFontMetrics(sample->font()).horizontalAdvance(sample->text());
+        QVERIFY2(advance <= sample->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 px in %2").arg(advance).arg(sample->contentsRect().width())));
+    }
+
+    // The drop-down rows of the lists with a designed item height of 12.
+    void dropDownRowsAreTwelvePixelsHigh_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("rowsShown");
+        QTest::newRow("cmbTec") << QStringLiteral("cmbTec") << 20;
+        QTest::newRow("cmbItem") << QStringLiteral("cmbItem") << 20;
+        QTest::newRow("cmbCharaMsg") << QStringLiteral("cmbCharaMsg") << 9;
+    }
+
+    void dropDownRowsAreTwelvePixelsHigh()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, rowsShown);
+        WindowUnderTest t;
+        t.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+        auto *list = control<QComboBox>(*t.w, box);
+        QCOMPARE(list->maxVisibleItems(), rowsShown);
+        QVERIFY(list->count() >= rowsShown);
+        list->show();
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        for (int row = 0; row < list->count(); ++row) {
+            const QModelIndex entry = list->model()->index(row, list->modelColumn(), list->rootModelIndex());
+            QCOMPARE(view->visualRect(entry).height(), 12);
+        }
+        // The list opens just tall enough for its rows.
+        QCOMPARE(view->viewport()->height(), rowsShown * 12);
+        list->hidePopup();
     }
 };
 
