@@ -264,16 +264,6 @@ std::optional<bool> openedElsewhere(const std::string &path)
     if (GetLastError() == ERROR_SHARING_VIOLATION)
         return true;
     return std::nullopt;
-
-    CloseHandle(h);
-    if (got > limit) {
-        result.outcome = SmallFile::Outcome::TooLarge;
-        return result;
-    }
-    bytes.resize(got);
-    result.outcome = SmallFile::Outcome::Read;
-    result.bytes = std::move(bytes);
-    return result;
 }
 
 PathState pathState(const std::string &path)
