@@ -102,10 +102,12 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
     // Answered before anything needs a display or the guard.
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
+        std::fflush(stdout);
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("quorvane %s\n", QV_VERSION);
+        std::fflush(stdout);
         return 0;
     }
     SingleInstanceGuard guard("Quorvane");

@@ -38,7 +38,11 @@ std::optional<BY_HANDLE_FILE_INFORMATION> informationOf(const std::wstring &path
 
 FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION &info)
 {
-    return {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    // The creation time as well: a file system may hand a freed file index
+    // to the next new file (Wine's indexes are the host's inode numbers).
+    return {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+            (static_cast<std::uint64_t>(info.ftCreationTime.dwHighDateTime) << 32) |
+                info.ftCreationTime.dwLowDateTime};
 }
 
 FileFacts factsOf(const BY_HANDLE_FILE_INFORMATION &info)

@@ -477,7 +477,8 @@ private slots:
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
-        QVERIFY2(p.readAllStandardOutput().startsWith(starts), qPrintable(option));
+        // Windows ends the lines with CR LF.
+        QVERIFY2(p.readAllStandardOutput().replace("\r\n", "\n").startsWith(starts), qPrintable(option));
         QCOMPARE(p.readAllStandardError(), QByteArray());
     }
 
@@ -523,7 +524,8 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
         QCOMPARE(second.readAllStandardOutput(), QByteArray());
-        QCOMPARE(second.readAllStandardError(), QByteArray("Quorvane: another copy is already running for this user.\n"));
+        QCOMPARE(second.readAllStandardError().replace("\r\n", "\n"),
+                 QByteArray("Quorvane: another copy is already running for this user.\n"));
         QCOMPARE(first.state(), QProcess::Running);
         first.kill();
         first.waitForFinished();
@@ -642,7 +644,7 @@ private slots:
             QVERIFY(second.waitForFinished(10000));
             QCOMPARE(second.exitCode(), 1);
             // The one line of a refused copy, and no word of the guard.
-            QCOMPARE(second.readAllStandardError(),
+            QCOMPARE(second.readAllStandardError().replace("\r\n", "\n"),
                      QByteArray("Quorvane: another copy is already running for this user.\n"));
             QCOMPARE(first.state(), QProcess::Running);
             // The lock is in the private folder, which only its user may enter.

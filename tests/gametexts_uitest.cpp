@@ -270,12 +270,11 @@ private slots:
         QFETCH(QString, fault);
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + u'/' + name;
-        if (kind == "fifo") {
 #ifdef _WIN32
-            QSKIP("no named pipes in a folder on Windows");
+        QSKIP("pipes in a folder and links to /proc files are POSIX things");
 #else
+        if (kind == "fifo") {
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-#endif
         } else {
             QFile probe(kind);
             if (!probe.open(QIODevice::ReadOnly) || probe.read(2 * 1024 * 1024).size() <= 1024 * 1024)
@@ -285,6 +284,7 @@ private slots:
         QCOMPARE(loadUserGameTexts(folder),
                  QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\n%2: %3")
                      .arg(QDir::toNativeSeparators(folder), name, fault));
+#endif
     }
 
     // A portrait is decoded only when its stated size is at most 32 times
