@@ -38,13 +38,11 @@ std::optional<BY_HANDLE_FILE_INFORMATION> informationOf(const std::wstring &path
 
 FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION &info)
 {
-    // The creation time as well: a file system may hand a freed file index
-    // to the next new file (Wine's indexes are the host's inode numbers).
-    return {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-            (static_cast<std::uint64_t>(info.ftCreationTime.dwHighDateTime) << 32) |
-                info.ftCreationTime.dwLowDateTime};
+    // NTFS file indexes carry a sequence number, so a new file never gets
+    // an old one's. The creation time cannot help: ReplaceFileW carries it
+    // over, and Wine reports the host's change time in its place.
+    return {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
-
 FileFacts factsOf(const BY_HANDLE_FILE_INFORMATION &info)
 {
     FileFacts facts;

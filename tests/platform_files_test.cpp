@@ -244,7 +244,10 @@ TEST_F(Files, OpenRegularFileTellsWhatIsThere)
     // system gives it the freed inode number.
     fs::remove(file);
     put(file, "0123456789");
-    EXPECT_FALSE(regularFileAt(utf8(file)).identity == opened.identity);
+#ifdef _WIN32
+    if (!underWine()) // Wine's file indexes are the host's inode numbers, which come back
+#endif
+        EXPECT_FALSE(regularFileAt(utf8(file)).identity == opened.identity);
 
     EXPECT_EQ(openRegularFile(utf8(dir / "missing.srm"), false).error, OpenError::Missing);
     EXPECT_EQ(regularFileAt(utf8(dir / "missing.srm")).error, OpenError::Missing);
