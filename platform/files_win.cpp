@@ -68,6 +68,15 @@ WriteError writeErrorOf(DWORD error)
                : WriteError::Failed;
 }
 
+// A read or write at `offset` of a file opened for plain (not overlapped) I/O.
+OVERLAPPED overlappedAt(std::uint64_t offset)
+{
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return at;
+}
+
 const wchar_t kTemporaryMark[] = L".quorvane-";
 constexpr std::size_t kTemporaryLetters = 6;
 
@@ -172,9 +181,7 @@ std::optional<std::string> readAt(int descriptor, std::uint64_t offset, std::siz
     std::string bytes(size, '\0');
     std::size_t got = 0;
     while (got < size) {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(offset + got);
-        at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
+        OVERLAPPED at = overlappedAt(offset + got);
         DWORD n = 0;
         if (!ReadFile(h, bytes.data() + got, static_cast<DWORD>(size - got), &n, &at)) {
             if (GetLastError() == ERROR_HANDLE_EOF)
@@ -241,9 +248,7 @@ WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::
     const char *from = static_cast<const char *>(data);
     std::size_t done = 0;
     while (done < size) {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(offset + done);
-        at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        OVERLAPPED at = overlappedAt(offset + done);
         DWORD n = 0;
         if (!WriteFile(h, from + done, static_cast<DWORD>(size - done), &n, &at))
             return writeErrorOf(GetLastError());
