@@ -90,8 +90,8 @@ private:
         platform::FileIdentity identity;
     };
 
-    // Opens the loaded file for update, if its name still leads to it.
-    WriteResult openLoaded(platform::OpenedFile &opened);
+    // Opens the loaded file, for reading or for update, if its name still leads to it.
+    WriteResult openLoaded(platform::OpenedFile &opened, bool forUpdate);
     WriteResult writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes);
     void discard(platform::TemporaryFile &temp);
 

@@ -72,7 +72,7 @@ std::string nativePath(const QString &path)
     bytes.reserve(std::size_t(path.size()));
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t unit = path[i].unicode();
-        if (unit >= 0xDC80 && unit <= 0xDCFF && !(i > 0 && QChar::isHighSurrogate(path[i - 1].unicode()))) {
+        if (unit >= 0xDC80 && unit <= 0xDCFF) { // a low surrogate of a pair is taken with its high one
             bytes += static_cast<char>(unit & 0xFF);
             continue;
         }
@@ -136,11 +136,11 @@ std::optional<QByteArray> TDiskSaveFileIo::load(const QString &path)
     return head;
 }
 
-TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opened)
+TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opened, bool forUpdate)
 {
     if (!m_loaded)
         return WriteResult::CannotOpen;
-    opened = platform::openRegularFile(m_loaded->path, true);
+    opened = platform::openRegularFile(m_loaded->path, forUpdate);
     if (opened.error == platform::OpenError::Link)
         return WriteResult::Replaced;
     if (opened.error != platform::OpenError::None)
@@ -155,14 +155,10 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opene
 
 std::optional<QByteArray> TDiskSaveFileIo::readLoaded()
 {
-    if (!m_loaded)
+    platform::OpenedFile opened;
+    if (openLoaded(opened, false) != WriteResult::Ok)
         return std::nullopt;
-    const platform::OpenedFile opened = platform::openRegularFile(m_loaded->path, false);
-    if (opened.error != platform::OpenError::None)
-        return std::nullopt;
-    std::optional<QByteArray> head;
-    if (opened.identity == m_loaded->identity)
-        head = readHead(opened.descriptor);
+    auto head = readHead(opened.descriptor);
     platform::closeFile(opened.descriptor);
     return head;
 }
@@ -216,7 +212,7 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     const bool openElsewhere = platform::openedElsewhere(target).value_or(false);
 
     platform::OpenedFile original;
-    if (const WriteResult opened = openLoaded(original); opened != WriteResult::Ok)
+    if (const WriteResult opened = openLoaded(original, true); opened != WriteResult::Ok)
         return opened;
     // Only a file that the replacement can stand in for is copied, and only
     // when its size is one the load accepts: nothing beyond 16384 bytes is read.
@@ -298,7 +294,7 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
 TSaveFileIo::WriteResult TDiskSaveFileIo::writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes)
 {
     platform::OpenedFile file;
-    if (const WriteResult opened = openLoaded(file); opened != WriteResult::Ok)
+    if (const WriteResult opened = openLoaded(file, true); opened != WriteResult::Ok)
         return opened;
     // Every step must succeed: a system reports a lost write once, to one
     // call, so nothing done afterwards can show that the slot is on disk.
