@@ -10,18 +10,18 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "app/uniQuorvane.h"
-#include "controls/designed.h"
-#include "grids/codepickers.h"
-#include "naming/namepanel.h"
-#include "party/partypanel.h"
-#include "settings/dialoguepanel.h"
-#include "settings/enemylevelspanel.h"
-#include "settings/eventspanel.h"
-#include "settings/inventorypanel.h"
-#include "settings/placespanel.h"
-#include "settings/slotvaluespanel.h"
-#include "techniques/techpanel.h"
+#include "app/uniQuorvane_ui.h"
+#include "controls/designed_ui.h"
+#include "grids/codepickers_ui.h"
+#include "naming/namepanel_ui.h"
+#include "party/partypanel_ui.h"
+#include "settings/dialoguepanel_ui.h"
+#include "settings/enemylevelspanel_ui.h"
+#include "settings/eventspanel_ui.h"
+#include "settings/inventorypanel_ui.h"
+#include "settings/placespanel_ui.h"
+#include "settings/slotvaluespanel_ui.h"
+#include "techniques/techpanel_ui.h"
 
 using designed::plainCaption;
 

@@ -4,14 +4,14 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "app/prompter.h"
-#include "app/uniQuorvane.h"
-#include "naming/namepanel.h"
-#include "party/partypanel.h"
-#include "savefile/fileio.h"
+#include "app/prompter_ui.h"
+#include "app/uniQuorvane_ui.h"
+#include "naming/namepanel_ui.h"
+#include "party/partypanel_ui.h"
+#include "savefile/fileio_ui.h"
 #include "savefile/saveimage.h"
-#include "settings/eventspanel.h"
-#include "techniques/techpanel.h"
+#include "settings/eventspanel_ui.h"
+#include "techniques/techpanel_ui.h"
 
 using namespace quorvane;
 

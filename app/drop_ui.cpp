@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/uniQuorvane.h"
+#include "app/uniQuorvane_ui.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's run: single-instance guard, application object, the two
 // windows and the message loop.
-#include "app/editorapp.h"
+#include "app/editorapp_ui.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,12 +15,12 @@
 #include <memory>
 #include <string>
 
-#include "app/prompter.h"
-#include "gamedata/usergametexts.h"
+#include "app/prompter_ui.h"
+#include "gamedata/usergametexts_ui.h"
 #include "platform/instance.h"
 #include "platform/process.h"
-#include "app/uniQuorvane.h"
-#include "savefile/fileio.h"
+#include "app/uniQuorvane_ui.h"
+#include "savefile/fileio_ui.h"
 
 namespace {
 

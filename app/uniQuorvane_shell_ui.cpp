@@ -8,7 +8,7 @@
 // check box's or radio button's check changed by the program do run their
 // handlers (`textChanged`, `toggled`; a radio button reacts only when it
 // becomes checked).
-#include "app/uniQuorvane.h"
+#include "app/uniQuorvane_ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,21 +16,21 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
-#include "grids/codepickers.h"
-#include "grids/gridedits.h"
-#include "naming/namepanel.h"
-#include "party/partypanel.h"
+#include "grids/codepickers_ui.h"
+#include "grids/gridedits_ui.h"
+#include "naming/namepanel_ui.h"
+#include "party/partypanel_ui.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "savefile/fileio.h"
-#include "settings/dialoguepanel.h"
-#include "settings/enemylevelspanel.h"
-#include "settings/eventspanel.h"
-#include "settings/inventorypanel.h"
-#include "settings/placespanel.h"
+#include "savefile/fileio_ui.h"
+#include "settings/dialoguepanel_ui.h"
+#include "settings/enemylevelspanel_ui.h"
+#include "settings/eventspanel_ui.h"
+#include "settings/inventorypanel_ui.h"
+#include "settings/placespanel_ui.h"
 #include "settings/slotvalues.h"
-#include "settings/slotvaluespanel.h"
-#include "techniques/techpanel.h"
+#include "settings/slotvaluespanel_ui.h"
+#include "techniques/techpanel_ui.h"
 
 using namespace quorvane;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: construction of the designed window: the menus, the three pages
 // with their panels, the code pickers above the pages, the tab order.
-#include "app/uniQuorvane.h"
+#include "app/uniQuorvane_ui.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -11,22 +11,22 @@
 #include <QShortcut>
 #include <QTabWidget>
 
-#include "app/prompter.h"
-#include "controls/designed.h"
-#include "grids/codepickers.h"
-#include "grids/gridedits.h"
-#include "naming/namepanel.h"
-#include "naming/unisetname.h"
-#include "party/partypanel.h"
+#include "app/prompter_ui.h"
+#include "controls/designed_ui.h"
+#include "grids/codepickers_ui.h"
+#include "grids/gridedits_ui.h"
+#include "naming/namepanel_ui.h"
+#include "naming/unisetname_ui.h"
+#include "party/partypanel_ui.h"
 #include "platform/fonts.h"
-#include "savefile/fileio.h"
-#include "settings/dialoguepanel.h"
-#include "settings/enemylevelspanel.h"
-#include "settings/eventspanel.h"
-#include "settings/inventorypanel.h"
-#include "settings/placespanel.h"
-#include "settings/slotvaluespanel.h"
-#include "techniques/techpanel.h"
+#include "savefile/fileio_ui.h"
+#include "settings/dialoguepanel_ui.h"
+#include "settings/enemylevelspanel_ui.h"
+#include "settings/eventspanel_ui.h"
+#include "settings/inventorypanel_ui.h"
+#include "settings/placespanel_ui.h"
+#include "settings/slotvaluespanel_ui.h"
+#include "techniques/techpanel_ui.h"
 
 std::unique_ptr<TFrmMain> TFrmMain::create(QStringList arguments, TPrompter *prompter, TSaveFileIo *fileIo)
 {

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "app/prompter.h"
-#include "app/uniQuorvane.h"
+#include "app/prompter_ui.h"
+#include "app/uniQuorvane_ui.h"
 
 namespace {
 

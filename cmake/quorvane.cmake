@@ -3,8 +3,8 @@
 # boundaries.
 #
 # Every folder builds up to two static libraries: qv_<folder> from its plain
-# C++ sources (every *.cpp except *_ui.cpp; no Qt) and qv_<folder>_ui from its
-# window sources (*_ui.cpp). Sources include headers by their folder,
+# C++ sources (every *.cpp and *.h but *_ui.*; no Qt) and qv_<folder>_ui from
+# its window sources (*_ui.cpp, *_ui.h). Sources include headers by their folder,
 # "party/charrecord.h", and find them through include roots in the build
 # tree, never through the source tree itself:
 #   - a library's own root holds its folder, whole: its sources see every
@@ -14,7 +14,8 @@
 # So a header is reachable only from its own folder and from libraries that
 # link the library exporting it: a panel of one folder cannot include another
 # folder's panel, nor the main window's header, because its library links
-# neither. The rules libraries export every header that is not a window header.
+# neither. A file's name shows its layer: window code is *_ui.cpp and *_ui.h,
+# everything else is plain C++.
 
 set(QV_INCLUDE_ROOTS ${PROJECT_BINARY_DIR}/include-roots)
 
@@ -42,11 +43,11 @@ function(qv_export_headers target folder)
   target_include_directories(${target} INTERFACE ${root})
 endfunction()
 
-# qv_rules_library(<name> [DEPS lib...] [WINDOW_HEADERS header...])
+# qv_rules_library(<name> [DEPS lib...])
 # qv_<name> from the folder's plain C++ sources. It exports every header of
-# the folder except the WINDOW_HEADERS, which belong to qv_<name>_ui.
+# the folder but the window headers (*_ui.h), which belong to qv_<name>_ui.
 function(qv_rules_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;WINDOW_HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_ui\\.cpp$")
   add_library(qv_${name} STATIC ${sources})
@@ -55,37 +56,25 @@ function(qv_rules_library name)
   target_include_directories(qv_${name} PRIVATE ${own})
   target_link_libraries(qv_${name} PUBLIC ${ARG_DEPS})
   file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(ARG_WINDOW_HEADERS)
-    list(REMOVE_ITEM headers ${ARG_WINDOW_HEADERS})
-  endif()
+  list(FILTER headers EXCLUDE REGEX "_ui\\.h$")
   qv_export_headers(qv_${name} ${name} ${headers})
 endfunction()
 
-# qv_window_library(<name> [DEPS lib...] [PRIVATE_DEPS lib...] [EXPORTS header...] [SOURCES file...])
-# qv_<name>_ui from the folder's *_ui.cpp, every header of the folder that
-# is not exported by its rules library, and SOURCES (resources). It links
-# Qt Widgets and the folder's rules library, exports the EXPORTS, and passes
-# on the usage of DEPS (what its exported headers include); PRIVATE_DEPS are
-# for its sources alone.
+# qv_window_library(<name> [DEPS lib...] [PRIVATE_DEPS lib...] [SOURCES file...])
+# qv_<name>_ui from the folder's window sources (*_ui.cpp, *_ui.h) and
+# SOURCES (resources). It links Qt Widgets and the folder's rules library,
+# exports its window headers, and passes on the usage of DEPS (what those
+# headers include); PRIVATE_DEPS are for its sources alone.
 function(qv_window_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXPORTS;SOURCES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_ui.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(TARGET qv_${name})
-    get_target_property(rules_root qv_${name} INTERFACE_INCLUDE_DIRECTORIES)
-    foreach(header IN LISTS headers)
-      if(EXISTS ${rules_root}/${name}/${header})
-        list(REMOVE_ITEM headers ${header})
-      endif()
-    endforeach()
-  endif()
-  list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-  add_library(qv_${name}_ui STATIC ${sources} ${headers} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_ui.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*_ui.h)
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*_ui.h)
+  add_library(qv_${name}_ui STATIC ${sources} ${ARG_SOURCES})
   qv_own_root(${name} own)
   target_include_directories(qv_${name}_ui PRIVATE ${own})
   target_link_libraries(qv_${name}_ui PUBLIC Qt6::Widgets ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   if(TARGET qv_${name})
     target_link_libraries(qv_${name}_ui PUBLIC qv_${name})
   endif()
-  qv_export_headers(qv_${name}_ui ${name} ${ARG_EXPORTS})
+  qv_export_headers(qv_${name}_ui ${name} ${headers})
 endfunction()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/captiongroup.h"
+#include "controls/captiongroup_ui.h"
 
 #include <QAbstractButton>
 #include <QStyleOptionGroupBox>

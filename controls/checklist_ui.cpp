@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/checklist.h"
+#include "controls/checklist_ui.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

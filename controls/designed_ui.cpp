@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/designed.h"
+#include "controls/designed_ui.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
@@ -19,7 +19,7 @@
 #include <QStyleOptionFrame>
 #include <cmath>
 
-#include "controls/stringgrid.h"
+#include "controls/stringgrid_ui.h"
 #include "platform/fonts.h"
 
 namespace designed {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/keyrules.h"
+#include "controls/keyrules_ui.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/myedit.h"
+#include "controls/myedit_ui.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "controls/designed.h"
-#include "controls/keyrules.h"
+#include "controls/designed_ui.h"
+#include "controls/keyrules_ui.h"
 
 TMyEdit::TMyEdit(QWidget *owner) : QLineEdit(owner)
 {

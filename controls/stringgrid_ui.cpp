@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/stringgrid.h"
+#include "controls/stringgrid_ui.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "controls/keyrules.h"
+#include "controls/keyrules_ui.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/wrapcheckbox.h"
+#include "controls/wrapcheckbox_ui.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

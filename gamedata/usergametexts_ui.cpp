@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gamedata/usergametexts.h"
+#include "gamedata/usergametexts_ui.h"
 
 #include <QBuffer>
 #include <QDir>

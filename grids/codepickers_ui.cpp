@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "grids/codepickers.h"
+#include "grids/codepickers_ui.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,8 +9,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
-#include "controls/designed.h"
-#include "controls/stringgrid.h"
+#include "controls/designed_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
 #include "grids/gridrules.h"
 

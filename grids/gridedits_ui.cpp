@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "grids/gridedits.h"
+#include "grids/gridedits_ui.h"
 
-#include "controls/stringgrid.h"
-#include "grids/codepickers.h"
+#include "controls/stringgrid_ui.h"
+#include "grids/codepickers_ui.h"
 #include "grids/gridrules.h"
 
 using namespace quorvane;

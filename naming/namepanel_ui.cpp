@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "naming/namepanel.h"
+#include "naming/namepanel_ui.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "controls/designed.h"
-#include "naming/unisetname.h"
+#include "controls/designed_ui.h"
+#include "naming/unisetname_ui.h"
 
 using namespace quorvane;
 using namespace designed;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "naming/unisetname.h"
+#include "naming/unisetname_ui.h"
 
 #include <algorithm>
 
@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "controls/designed.h"
-#include "controls/myedit.h"
+#include "controls/designed_ui.h"
+#include "controls/myedit_ui.h"
 #include "naming/namecodes.h"
-#include "naming/namepanel.h"
+#include "naming/namepanel_ui.h"
 #include "naming/nametables.h"
 #include "platform/text.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "party/partypanel.h"
+#include "party/partypanel_ui.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "controls/designed.h"
-#include "controls/stringgrid.h"
+#include "controls/designed_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/windowlists.h"
-#include "grids/gridedits.h"
+#include "grids/gridedits_ui.h"
 #include "grids/gridrules.h"
 #include "party/charrecord.h"
 

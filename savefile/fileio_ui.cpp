@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "savefile/fileio.h"
+#include "savefile/fileio_ui.h"
 
 #include "savefile/saveimage.h"
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/dialoguepanel.h"
+#include "settings/dialoguepanel_ui.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
-#include "controls/designed.h"
+#include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
-#include "gamedata/usergametexts.h"
+#include "gamedata/usergametexts_ui.h"
 #include "gamedata/windowlists.h"
 
 using namespace quorvane;

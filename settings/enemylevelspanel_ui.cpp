@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/enemylevelspanel.h"
+#include "settings/enemylevelspanel_ui.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "controls/designed.h"
-#include "controls/stringgrid.h"
+#include "controls/designed_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/windowlists.h"
-#include "grids/gridedits.h"
+#include "grids/gridedits_ui.h"
 #include "settings/enemylevels.h"
-#include "settings/numericedit.h"
+#include "settings/numericedit_ui.h"
 #include "savefile/numbertext.h"
 
 using namespace quorvane;

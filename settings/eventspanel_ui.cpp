@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/eventspanel.h"
+#include "settings/eventspanel_ui.h"
 
 #include <QCheckBox>
 
-#include "controls/captiongroup.h"
-#include "controls/designed.h"
+#include "controls/captiongroup_ui.h"
+#include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
 #include "settings/events.h"
 

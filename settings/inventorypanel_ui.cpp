@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/inventorypanel.h"
+#include "settings/inventorypanel_ui.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
-#include "controls/designed.h"
-#include "controls/stringgrid.h"
+#include "controls/designed_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/windowlists.h"
-#include "grids/gridedits.h"
+#include "grids/gridedits_ui.h"
 #include "settings/inventory.h"
-#include "settings/numericedit.h"
+#include "settings/numericedit_ui.h"
 #include "savefile/numbertext.h"
 
 using namespace quorvane;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/numericedit.h"
+#include "settings/numericedit_ui.h"
 
 #include "settings/slotvalues.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/placespanel.h"
+#include "settings/placespanel_ui.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "controls/checklist.h"
-#include "controls/designed.h"
-#include "controls/wrapcheckbox.h"
+#include "controls/checklist_ui.h"
+#include "controls/designed_ui.h"
+#include "controls/wrapcheckbox_ui.h"
 #include "gamedata/gamedata.h"
 #include "settings/placeflags.h"
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/slotvaluespanel.h"
+#include "settings/slotvaluespanel_ui.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
-#include "controls/designed.h"
+#include "controls/designed_ui.h"
 #include "gamedata/windowlists.h"
 #include "savefile/numbertext.h"
-#include "settings/numericedit.h"
+#include "settings/numericedit_ui.h"
 
 using namespace quorvane;
 using namespace designed;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "techniques/techpanel.h"
+#include "techniques/techpanel_ui.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
-#include "controls/checklist.h"
-#include "controls/designed.h"
+#include "controls/checklist_ui.h"
+#include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/windowlists.h"
 #include "techniques/tecflags.h"

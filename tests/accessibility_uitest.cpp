@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "controls/myedit.h"
+#include "controls/myedit_ui.h"
 #include "uitestsupport.h"
 
 namespace {

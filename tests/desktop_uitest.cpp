@@ -15,9 +15,9 @@
 #include <QTabWidget>
 #include <QUrl>
 
-#include "controls/checklist.h"
-#include "controls/myedit.h"
-#include "controls/stringgrid.h"
+#include "controls/checklist_ui.h"
+#include "controls/myedit_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "uitestsupport.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include <unistd.h>
 #endif
 
-#include "app/editorapp.h"
-#include "savefile/fileio.h"
+#include "app/editorapp_ui.h"
+#include "savefile/fileio_ui.h"
 #include "uitestsupport.h"
 
 #ifndef _WIN32

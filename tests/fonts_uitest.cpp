@@ -20,11 +20,11 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "controls/stringgrid.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
 #include "grids/gridrules.h"
 #include "naming/namecodes.h"
-#include "naming/unisetname.h"
+#include "naming/unisetname_ui.h"
 #include "platform/fonts.h"
 #include "settings/slotvalues.h"
 #include "uitestsupport.h"

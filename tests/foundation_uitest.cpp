@@ -20,8 +20,8 @@
 #include <unistd.h>
 #endif
 
-#include "controls/myedit.h"
-#include "controls/stringgrid.h"
+#include "controls/myedit_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "uitestsupport.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include <sys/stat.h>
 #endif
 
-#include "app/editorapp.h"
-#include "controls/checklist.h"
-#include "controls/stringgrid.h"
+#include "app/editorapp_ui.h"
+#include "controls/checklist_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
-#include "gamedata/usergametexts.h"
+#include "gamedata/usergametexts_ui.h"
 #include "uitestsupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 
-#include "controls/stringgrid.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
 #include "uitestsupport.h"
 

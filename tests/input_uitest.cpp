@@ -20,11 +20,11 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "controls/checklist.h"
-#include "controls/myedit.h"
-#include "controls/stringgrid.h"
+#include "controls/checklist_ui.h"
+#include "controls/myedit_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
-#include "naming/unisetname.h"
+#include "naming/unisetname_ui.h"
 #include "uitestsupport.h"
 
 namespace {

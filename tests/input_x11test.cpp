@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "controls/myedit.h"
-#include "controls/stringgrid.h"
+#include "controls/myedit_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "uitestsupport.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <array>
 #include <functional>
 
-#include "controls/myedit.h"
-#include "naming/unisetname.h"
+#include "controls/myedit_ui.h"
+#include "naming/unisetname_ui.h"
 #include "uitestsupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QtTest>
 
-#include "controls/checklist.h"
+#include "controls/checklist_ui.h"
 #include "uitestsupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "controls/stringgrid.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
 #include "party/charrecord.h"
 #include "uitestsupport.h"

@@ -7,9 +7,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "controls/checklist.h"
-#include "controls/myedit.h"
-#include "controls/stringgrid.h"
+#include "controls/checklist_ui.h"
+#include "controls/myedit_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "savefile/bytefields.h"
 #include "settings/events.h"
 #include "uitestsupport.h"

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "controls/checklist.h"
+#include "controls/checklist_ui.h"
 #include "gamedata/gamedata.h"
 #include "uitestsupport.h"
 

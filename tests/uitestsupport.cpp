@@ -12,12 +12,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "controls/checklist.h"
-#include "controls/myedit.h"
-#include "controls/stringgrid.h"
+#include "controls/checklist_ui.h"
+#include "controls/myedit_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
-#include "naming/unisetname.h"
-#include "techniques/techpanel.h"
+#include "naming/unisetname_ui.h"
+#include "techniques/techpanel_ui.h"
 
 QByteArray makeSaveBytes(std::initializer_list<int> validSlots, int size)
 {

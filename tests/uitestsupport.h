@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/prompter.h"
-#include "app/uniQuorvane.h"
+#include "app/prompter_ui.h"
+#include "app/uniQuorvane_ui.h"
 
 struct ShownMessage {
     QString kind; // "error", "question", "exception"

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <cstdio>
 
-#include "app/uniQuorvane.h"
+#include "app/uniQuorvane_ui.h"
 
 int main(int argc, char *argv[])
 {

@@ -5,7 +5,7 @@
 // limit.
 #pragma once
 
-#include "controls/myedit.h"
+#include "controls/myedit_ui.h"
 
 class TNumericEdit : public TMyEdit {
     Q_OBJECT
