@@ -12,16 +12,8 @@
 
 #include "app/uniQuorvane_ui.h"
 #include "controls/designed_ui.h"
+#include "controls/panel_ui.h"
 #include "grids/codepickers_ui.h"
-#include "naming/namepanel_ui.h"
-#include "party/partypanel_ui.h"
-#include "settings/dialoguepanel_ui.h"
-#include "settings/enemylevelspanel_ui.h"
-#include "settings/eventspanel_ui.h"
-#include "settings/inventorypanel_ui.h"
-#include "settings/placespanel_ui.h"
-#include "settings/slotvaluespanel_ui.h"
-#include "techniques/techpanel_ui.h"
 
 using designed::plainCaption;
 
@@ -43,15 +35,8 @@ void TFrmMain::setAccessibleNames()
         if (const QString caption = plainCaption(button->text()); !caption.isEmpty())
             button->setAccessibleName(caption);
 
-    m_party->setAccessibleNames();
-    m_values->setAccessibleNames();
-    m_name->setAccessibleNames();
-    m_techniques->setAccessibleNames();
-    m_inventory->setAccessibleNames();
-    m_enemies->setAccessibleNames();
-    m_places->setAccessibleNames();
-    m_events->setAccessibleNames();
-    m_dialogue->setAccessibleNames();
+    for (const PanelStep &step : m_steps)
+        step.panel->setAccessibleNames();
     // The code pickers over the name cells of sGrid2 and sGrid3.
     m_pickers->setAccessibleNames();
 

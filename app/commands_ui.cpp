@@ -6,12 +6,9 @@
 
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
-#include "naming/namepanel_ui.h"
-#include "party/partypanel_ui.h"
+#include "controls/panel_ui.h"
 #include "savefile/fileio_ui.h"
 #include "savefile/saveimage.h"
-#include "settings/eventspanel_ui.h"
-#include "techniques/techpanel_ui.h"
 
 using namespace quorvane;
 
@@ -47,9 +44,9 @@ void TFrmMain::menuFileOpenClick()
 }
 
 // The session keeps the name as the system has it.
-QString TFrmMain::openFileName() const { return pathText(m_session.fileName); }
+QString TFrmMain::openFileName() const { return pathText(m_session.fileName()); }
 
-void TFrmMain::setOpenFileName(const QString &path) { m_session.fileName = nativePath(path); }
+void TFrmMain::setOpenFileName(const QString &path) { m_session.setFileName(nativePath(path)); }
 
 void TFrmMain::openPath(const QString &path)
 {
@@ -92,9 +89,7 @@ void TFrmMain::loadSaveFile(bool fromCommandLine)
         return;
     }
     enableForFile();
-    readSlotSettings();
-    m_party->readCharaRecord();
-    m_techniques->readTecChecks();
+    showSelectedSlot(true);
 }
 
 bool TFrmMain::findValidSlots()
@@ -126,12 +121,11 @@ void TFrmMain::menuFileSaveClick()
     question += QStringLiteral("よろしいですか？");
     if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question))
         return;
-    m_techniques->writeTecChecks();
-    m_party->writeCharaRecord();
-    writeSlotSettings();
-    m_events->applyEventFlags();
+    collectSlot(m_session.slot());
+    for (const PanelStep &step : m_steps)
+        step.panel->applyAtSave(m_session.slot());
     m_session.sealSlot();
-    const auto result = fileIo().writeSlot(m_session.slotBase + kImageFileOffset, m_session.slot());
+    const auto result = fileIo().writeSlot(m_session.slotFileOffset(), m_session.slot());
     if (result == TSaveFileIo::WriteResult::Ok)
         m_session.slotWritten();
     else if (result == TSaveFileIo::WriteResult::CannotOpen)
@@ -156,21 +150,17 @@ void TFrmMain::menuSelSaveClick(int slotNumber)
     if (!m_session.fileOpen())
         return;
     const bool inRange = slotNumber >= 1 && slotNumber <= kSlotCount;
-    if (!inRange || slotBaseOf(slotNumber) == m_session.slotBase) {
+    if (!inRange || slotNumber == m_session.slotNumber()) {
         // The chosen item stays the checked one.
         if (inRange)
             m_menuSelSaveItems[static_cast<std::size_t>(slotNumber - 1)]->setChecked(true);
         return;
     }
     focusPageControl();
-    m_techniques->writeTecChecks();
-    m_party->writeCharaRecord();
-    writeSlotSettings();
+    collectSlot(m_session.slot());
     for (QAction *a : m_menuSelSaveItems)
         a->setChecked(false);
     m_menuSelSaveItems[static_cast<std::size_t>(slotNumber - 1)]->setChecked(true);
     m_session.selectSlot(slotNumber);
-    m_techniques->readTecChecks();
-    m_party->readCharaRecord();
-    readSlotSettings();
+    showSelectedSlot(false);
 }

@@ -16,21 +16,11 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
+#include "controls/panel_ui.h"
 #include "grids/codepickers_ui.h"
-#include "grids/gridedits_ui.h"
-#include "naming/namepanel_ui.h"
-#include "party/partypanel_ui.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "savefile/fileio_ui.h"
-#include "settings/dialoguepanel_ui.h"
-#include "settings/enemylevelspanel_ui.h"
-#include "settings/eventspanel_ui.h"
-#include "settings/inventorypanel_ui.h"
-#include "settings/placespanel_ui.h"
-#include "settings/slotvalues.h"
-#include "settings/slotvaluespanel_ui.h"
-#include "techniques/techpanel_ui.h"
 
 using namespace quorvane;
 
@@ -80,75 +70,41 @@ void TFrmMain::focusPageControl()
 
 void TFrmMain::resetToEmpty()
 {
-    // Session state first, so handlers fired below see the empty window.
-    m_session.resetSelection();
-    // Commands and controls that need a file; first checks and entries;
-    // empty texts, cells and headers.
-    for (QAction *a : {m_menuFileSave, m_menuCancel, m_menuCopy, m_menuPaste})
-        a->setEnabled(false);
-    m_party->resetToEmpty();
-    m_values->resetToEmpty();
-    m_name->resetToEmpty();
-    m_techniques->resetToEmpty();
-    m_inventory->resetToEmpty();
-    m_enemies->resetToEmpty();
-    m_places->resetToEmpty();
-    m_events->uncheckEventSet();
-    m_dialogue->resetToEmpty();
+    // The session first, so handlers fired below see the empty window.
+    m_session.closeFile();
+    m_menuFileSave->setEnabled(false);
+    for (const PanelStep &step : m_steps)
+        step.panel->resetToEmpty();
     for (QAction *item : m_menuSelSaveItems) {
         item->setEnabled(false);
         item->setChecked(false);
     }
-    m_events->clearBoxes();
-    m_session.clearEvents();
     // Picker lists: entry index = code.
     m_pickers->clearLists();
     m_pickers->fillLists();
-    m_techniques->clearList();
-    m_places->clearChecks();
 }
 
 void TFrmMain::enableForFile()
 {
     m_menuFileSave->setEnabled(true);
-    m_menuCopy->setEnabled(true);
-    m_menuPaste->setEnabled(false);
-    m_party->enableForFile();
-    m_name->enableForFile();
-    m_inventory->enableForFile();
-    m_techniques->enableForFile();
-    m_enemies->enableForFile();
-    m_places->enableForFile();
+    for (const PanelStep &step : m_steps)
+        step.panel->enableForFile();
 }
 
-void TFrmMain::readSlotSettings()
+void TFrmMain::showSelectedSlot(bool afterLoad)
 {
-    // Neither step touches the checksum or the file.
-    m_party->readPartySize();                           // 1. party count and member buttons
-    const SlotValuesView values = decodeSlotValues(m_session.slot());
-    m_values->readSlotValues(values);                   // 2. money, bank, time, position, greed
-    m_name->loadCharaName();                            // 3. protagonist name
-    m_values->readSlotChoices(values);                  // 4. star, weapon,
-    m_dialogue->readDialogueType(values);               //    dialogue type with sample and portrait
-    m_inventory->readInventory();                       // 5. sGrid3
-    m_enemies->readEnemyLevels();                       // 6. sGrid4
-    m_events->readEventBoxes();                         // 7. event boxes from the session
-    m_places->syncPlaceFlags(1);                        // 8. clstPlace from the place bits
+    // Neither touches the checksum or the file.
+    using enum SlotPair;
+    const auto panels = afterLoad ? panelsOf({Settings, Member, Techniques}) : panelsOf({Techniques, Member, Settings});
+    for (TSlotPanel *panel : panels)
+        panel->showSlot(m_session.slot());
 }
 
-void TFrmMain::writeSlotSettings()
+void TFrmMain::collectSlot(SlotBytes slot)
 {
-    m_party->writePartySize();
-    SlotValuesView values;
-    m_values->writeSlotValues(values);
-    m_name->storeCharaName();
-    m_values->writeSlotChoices(values);
-    m_dialogue->writeDialogueType(values);
-    encodeSlotValues(values, m_session.slot());
-    m_inventory->writeInventory();
-    m_enemies->writeEnemyLevels();
-    m_events->writeEventBoxes();
-    m_places->syncPlaceFlags(2);
+    using enum SlotPair;
+    for (TSlotPanel *panel : panelsOf({Techniques, Member, Settings}))
+        panel->collectSlot(slot);
 }
 
 void TFrmMain::pgCtrlChange() { m_pickers->hidePickers(); }

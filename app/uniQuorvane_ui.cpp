@@ -15,8 +15,7 @@
 #include "controls/designed_ui.h"
 #include "grids/codepickers_ui.h"
 #include "grids/gridedits_ui.h"
-#include "naming/namepanel_ui.h"
-#include "naming/unisetname_ui.h"
+#include "naming/heropanel_ui.h"
 #include "party/partypanel_ui.h"
 #include "platform/fonts.h"
 #include "savefile/fileio_ui.h"
@@ -91,9 +90,9 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
 
 TFrmMain::~TFrmMain()
 {
-    // The controls are deleted after this body; a page control dropping its
-    // pages or a control losing the focus must not reach a window that is
-    // partly gone. The panels go with the members, before the controls.
+    // The pages, panels and controls are deleted after this body; a page
+    // control dropping its pages or a control losing the focus must not
+    // reach a window that is partly gone.
     for (QObject *child : findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
 }
@@ -115,39 +114,46 @@ void TFrmMain::buildPages()
     }
     m_pgCtrl->setFocusPolicy(Qt::StrongFocus);
 
-    // The code pickers lie on the window itself, above the pages.
-    m_pickers = std::make_unique<TCodePickers>(client);
-    m_grids = std::make_unique<TGridEdits>(m_session, *m_pickers);
-
-    // "ステータス設定"
-    m_party = std::make_unique<TPartyPanel>(m_tabs[0], m_session, *m_grids);
-    // "習得技・アイテム設定"
-    m_values = std::make_unique<TSlotValuesPanel>(m_tabs[1]);
-    m_name = std::make_unique<TNamePanel>(m_values->heroGroup(), this, m_session);
-    m_techniques = std::make_unique<TTechniquesPanel>(m_tabs[1], m_session);
-    m_inventory = std::make_unique<TInventoryPanel>(m_tabs[1], m_session, *m_grids);
-    // "その他・イベント設定"
-    m_enemies = std::make_unique<TEnemyLevelsPanel>(m_tabs[2], m_session, *m_grids);
-    m_places = std::make_unique<TPlacesPanel>(m_tabs[2], m_session);
-    m_events = std::make_unique<TEventsPanel>(m_tabs[2], m_session);
-    m_dialogue = std::make_unique<TDialoguePanel>(m_tabs[2]);
-
-    // The panels are the window's children by name, owned by their members.
-    const std::pair<QObject *, const char *> named[] = {
-        {m_pickers.get(), "codePickers"},       {m_grids.get(), "gridEdits"},
-        {m_party.get(), "partyPanel"},          {m_values.get(), "slotValuesPanel"},
-        {m_name.get(), "namePanel"},            {m_techniques.get(), "techniquesPanel"},
-        {m_inventory.get(), "inventoryPanel"},  {m_enemies.get(), "enemyLevelsPanel"},
-        {m_places.get(), "placesPanel"},        {m_events.get(), "eventsPanel"},
-        {m_dialogue.get(), "dialoguePanel"},
-    };
-    for (const auto &[object, name] : named) {
-        object->setParent(this);
-        object->setObjectName(QLatin1String(name));
-    }
-
+    buildPanels();
     m_pgCtrl->setCurrentIndex(2); // the designed active page
     setDesignedTabOrder();
+}
+
+void TFrmMain::buildPanels()
+{
+    // The code pickers lie on the window itself, above the pages.
+    m_pickers = new TCodePickers(centralWidget());
+    m_pickers->setObjectName(QStringLiteral("codePickers"));
+    m_grids = new TGridEdits(*m_pickers, this);
+    m_grids->setObjectName(QStringLiteral("gridEdits"));
+
+    QWidget *status = m_tabs[0]; // "ステータス設定"
+    QWidget *items = m_tabs[1];  // "習得技・アイテム設定"
+    QWidget *other = m_tabs[2];  // "その他・イベント設定"
+    auto *partySize = new TPartySizePanel(status);
+    using enum SlotPair;
+    m_steps = {
+        {partySize, Settings},
+        {new TSlotValuesPanel(items), Settings},
+        {new THeroPanel(items), Settings},
+        {new TDialoguePanel(other), Settings},
+        {new TInventoryPanel(items, *m_grids), Settings},
+        {new TEnemyLevelsPanel(other, *m_grids), Settings},
+        {new TEventsPanel(other, m_session), Settings},
+        {new TPlacesPanel(other), Settings},
+        {new TPartyPanel(status, m_session, *m_grids, *partySize, {m_menuCancel, m_menuCopy, m_menuPaste}), Member},
+        {new TTechniquesPanel(items, m_session), Techniques},
+    };
+}
+
+std::vector<TSlotPanel *> TFrmMain::panelsOf(std::initializer_list<SlotPair> pairs) const
+{
+    std::vector<TSlotPanel *> panels;
+    for (const SlotPair pair : pairs)
+        for (const PanelStep &step : m_steps)
+            if (step.pair == pair)
+                panels.push_back(step.panel);
+    return panels;
 }
 
 void TFrmMain::buildMenus()
@@ -190,6 +196,11 @@ void TFrmMain::buildMenus()
     // Shortcuts work while a menu is closed and whatever page has the focus.
     for (QAction *a : {m_menuFileOpen, m_menuFileSave, m_menuCancel, m_menuCopy, m_menuPaste})
         a->setShortcutContext(Qt::WindowShortcut);
+    // Each Edit command first moves the focus to the page control, so a cell
+    // being edited is validated and in its cell before the page is read or
+    // stored; the party panel's own handler runs after this one.
+    for (QAction *a : {m_menuCancel, m_menuCopy, m_menuPaste})
+        connect(a, &QAction::triggered, this, [this] { focusPageControl(); });
 }
 
 void TFrmMain::setDesignedTabOrder()
@@ -232,18 +243,6 @@ void TFrmMain::connectMenus()
     connect(m_menuFileOpen, &QAction::triggered, this, [this] { menuFileOpenClick(); });
     connect(m_menuFileSave, &QAction::triggered, this, [this] { menuFileSaveClick(); });
     connect(m_menuExit, &QAction::triggered, this, [this] { menuExitClick(); });
-    // Each Edit command first moves the focus to the page control, so a cell
-    // being edited is validated and in its cell before the page is read or stored.
-    const std::pair<QAction *, void (TPartyPanel::*)()> editCommands[] = {
-        {m_menuCancel, &TPartyPanel::menuCancelClick},
-        {m_menuCopy, &TPartyPanel::menuCopyClick},
-        {m_menuPaste, &TPartyPanel::menuPasteClick},
-    };
-    for (const auto &[action, command] : editCommands)
-        connect(action, &QAction::triggered, this, [this, command] {
-            focusPageControl();
-            (m_party.get()->*command)();
-        });
     for (int n = 1; n <= quorvane::kSlotCount; ++n)
         connect(m_menuSelSaveItems[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,
                 [this, n] { menuSelSaveClick(n); });
@@ -267,10 +266,5 @@ void TFrmMain::connectMenus()
             m_pgCtrl->setCurrentIndex((m_pgCtrl->currentIndex() + step + count) % count);
         });
     }
-    connect(m_party.get(), &TPartyPanel::cancelAvailable, m_menuCancel, &QAction::setEnabled);
-    connect(m_party.get(), &TPartyPanel::pasteAvailable, m_menuPaste, &QAction::setEnabled);
 }
 
-int TFrmMain::pickerGrid() const { return m_pickers->pickerGrid(); }
-
-TFrmName &TFrmMain::nameDialog() const { return m_name->dialog(); }

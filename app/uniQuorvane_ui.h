@@ -2,17 +2,19 @@
 // TFrmMain: the editor's one window, a working copy of one save slot.
 //
 // The window holds the menus, the page control and the command sequences
-// (load, slot switch, save, the empty window). The save data and what
-// outlives a slot switch are in the session; each subsystem's controls and
-// handlers are in its panel (party/, settings/, techniques/, naming/), the
-// code pickers and the grid editing in grids/. A command runs the panels'
-// show or collect steps in a fixed order.
+// (load, slot switch, save, the empty window). What the file commands share
+// is in the session; each subsystem's controls, handlers and state are in
+// its panels (party/, settings/, techniques/, naming/), the code pickers and
+// the grid editing in grids/. A command runs the same step on every panel,
+// in the order of one table.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "session/editsession.h"
 
@@ -20,20 +22,11 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class TCodePickers;
-class TDialoguePanel;
-class TEnemyLevelsPanel;
-class TEventsPanel;
-class TFrmName;
 class TGridEdits;
-class TInventoryPanel;
-class TNamePanel;
-class TPartyPanel;
-class TPlacesPanel;
 class TPrompter;
 class QIcon;
 class TSaveFileIo;
-class TSlotValuesPanel;
-class TTechniquesPanel;
+class TSlotPanel;
 
 inline constexpr auto kAppTitle = "Quorvane セーブ変更ツール";
 
@@ -71,15 +64,17 @@ public:
     void menuSelSaveClick(int slotNumber);
 
     // --- the selected slot between the image and the panels -----------
-    void readSlotSettings();
-    void writeSlotSettings();
+    // Shows the selected slot on every panel: after a load in the order of
+    // the table, after a slot switch the techniques first, then the member,
+    // then the slot settings.
+    void showSelectedSlot(bool afterLoad);
+    // Stores every panel into `slot` (the selected slot or a copy of it): the
+    // techniques, the member, then the slot settings.
+    void collectSlot(quorvane::SlotBytes slot);
 
     quorvane::EditSession &session() { return m_session; }
     const quorvane::EditSession &session() const { return m_session; }
     QString openFileName() const;
-    // The grid tag (2 or 3) whose name cell the shown picker serves; 0 when none.
-    int pickerGrid() const;
-    TFrmName &nameDialog() const;
     TPrompter &prompter() const { return *m_prompter; }
     TSaveFileIo &fileIo() const { return *m_fileIo; }
 
@@ -98,6 +93,8 @@ private:
     void FormCreate();
     void buildMenus();
     void buildPages();
+    // The panels of the three pages, built in the order of their steps.
+    void buildPanels();
     void setDesignedTabOrder();
     void connectMenus();
     // Gives every control an accessible name from its caption or label.
@@ -125,17 +122,19 @@ private:
     QTabWidget *m_pgCtrl = nullptr;
     std::array<QWidget *, 3> m_tabs{}; // tab1..3
 
-    // Destroyed before the controls, so that no control reports to a panel
-    // that is gone.
-    std::unique_ptr<TCodePickers> m_pickers;
-    std::unique_ptr<TGridEdits> m_grids;
-    std::unique_ptr<TPartyPanel> m_party;
-    std::unique_ptr<TSlotValuesPanel> m_values;
-    std::unique_ptr<TNamePanel> m_name;
-    std::unique_ptr<TTechniquesPanel> m_techniques;
-    std::unique_ptr<TInventoryPanel> m_inventory;
-    std::unique_ptr<TEnemyLevelsPanel> m_enemies;
-    std::unique_ptr<TPlacesPanel> m_places;
-    std::unique_ptr<TEventsPanel> m_events;
-    std::unique_ptr<TDialoguePanel> m_dialogue;
+    // Shared by the panels whose grids have name columns; children of the window.
+    TCodePickers *m_pickers = nullptr;
+    TGridEdits *m_grids = nullptr;
+
+    // Which reader and writer pair a panel's step belongs to.
+    enum class SlotPair { Settings, Member, Techniques };
+    struct PanelStep {
+        TSlotPanel *panel; // a widget of its page
+        SlotPair pair;
+    };
+    // Every panel once, in the order a load shows them.
+    std::vector<PanelStep> m_steps;
+    // The panels of the pairs, pair by pair in the given order, each pair in
+    // the order of the table.
+    std::vector<TSlotPanel *> panelsOf(std::initializer_list<SlotPair> pairs) const;
 };

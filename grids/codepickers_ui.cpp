@@ -19,13 +19,11 @@ using designed::u8;
 
 namespace {
 
-QString u8(const std::string &s) { return QString::fromStdString(s); }
-
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
-TCodePickers::TCodePickers(QWidget *client)
+TCodePickers::TCodePickers(QWidget *client) : QObject(client)
 {
     m_cmbTec = designed::combo(client, "cmbTec", 357, 7, 32);
     m_cmbTec->setMaxVisibleItems(20);
@@ -41,24 +39,41 @@ TCodePickers::TCodePickers(QWidget *client)
     }
 }
 
-void TCodePickers::attach(TStringGrid *grid, int tag)
+void TCodePickers::attach(TStringGrid *grid, const GridDescription &description)
 {
-    m_grids[static_cast<std::size_t>(tag - 1)] = grid;
-    connect(grid, &TStringGrid::keyDown, this, [this, grid, tag](int key) { sGrid2KeyDown(grid, tag, key); });
-    connect(grid, &TStringGrid::topLeftChanged, this, [this, grid, tag] { sGrid2TopLeftChanged(grid, tag); });
+    m_served.push_back({grid, &description});
+    connect(grid, &TStringGrid::keyDown, this, [this, grid](int key) { sGrid2KeyDown(grid, key); });
+    connect(grid, &TStringGrid::topLeftChanged, this, [this, grid] { sGrid2TopLeftChanged(grid); });
     connect(grid, &TStringGrid::exited, this, [this] { sGrid2Exit(); });
+}
+
+const GridDescription *TCodePickers::descriptionOf(const TStringGrid *grid) const
+{
+    for (const Served &s : m_served)
+        if (s.grid == grid)
+            return s.description;
+    return nullptr;
+}
+
+QComboBox *TCodePickers::pickerFor(const TStringGrid *grid) const
+{
+    const GridDescription *d = descriptionOf(grid);
+    return d && gridRowNamesTechnique(*d, grid->row()) ? m_cmbTec : m_cmbItem;
 }
 
 void TCodePickers::clipPickers()
 {
     // Cut two pixels of each picker's own frame at the left, top and bottom,
-    // and its last pixel column over the widest name cell (sGrid2's column 2,
-    // 158 - w wide for a scroll bar w wide): the right edge lies at 145 for
-    // w = 16 or wider, further right where the style's scroll bar is
+    // and its last pixel column over the widest name cell it serves (sGrid2's,
+    // what a scroll bar w wide leaves of 158 pixels): the right edge lies at
+    // 145 for w = 16 or wider, further right where the style's scroll bar is
     // narrower, whatever width the picker has.
-    const TStringGrid *equipment = m_grids[1];
-    const int w = equipment ? equipment->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, equipment) : 16;
-    const int right = qMax(145, 158 - w + 3);
+    int widest = 0;
+    for (const Served &s : m_served) {
+        const int w = s.grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, s.grid);
+        widest = qMax(widest, s.description->columnWidth(s.description->nameColumn(), w));
+    }
+    const int right = qMax(145, widest + 3);
     for (QComboBox *picker : {m_cmbItem, m_cmbTec})
         picker->setMask(QRegion(QRect(QPoint(2, 2), QPoint(right - 1, picker->height() - 2 - 1))));
 }
@@ -95,15 +110,15 @@ void TCodePickers::hidePickers()
 
 void TCodePickers::setAccessibleNames()
 {
-    if (const TStringGrid *equipment = m_grids[1])
-        m_cmbTec->setAccessibleName(equipment->accessibleName());
-    if (const TStringGrid *inventory = m_grids[2])
-        m_cmbItem->setAccessibleName(inventory->accessibleName());
+    // The technique picker is named by the grid that has technique rows, the
+    // item picker by the grid whose rows all name items.
+    for (const Served &s : m_served)
+        (s.description->firstTechniqueRow != 0 ? m_cmbTec : m_cmbItem)->setAccessibleName(s.grid->accessibleName());
 }
 
-void TCodePickers::showOverCurrentRow(TStringGrid *grid, int tag, QComboBox *picker)
+void TCodePickers::showOverCurrentRow(TStringGrid *grid, QComboBox *picker)
 {
-    const int nameCol = gridNameColumn(tag);
+    const int nameCol = descriptionOf(grid)->nameColumn();
     const int r = grid->row();
     QComboBox *other = picker == m_cmbTec ? m_cmbItem : m_cmbTec;
     // A row scrolled out of view (or cut off at the bottom) comes into view
@@ -115,50 +130,49 @@ void TCodePickers::showOverCurrentRow(TStringGrid *grid, int tag, QComboBox *pic
     const QPoint inGrid = cell.topLeft() + QPoint(grid->frameWidth(), grid->frameWidth());
     const QPoint inWindow = grid->mapTo(picker->parentWidget(), inGrid) - QPoint(2, 2);
     picker->setGeometry(inWindow.x(), inWindow.y(), cell.width() + 4, picker->height());
-    picker->setCurrentIndex(codeOfCell(grid->cell(1, r).toStdString()));
+    picker->setCurrentIndex(codeOfCell(grid->cell(descriptionOf(grid)->codeColumn(), r).toStdString()));
     picker->show();
     picker->raise();
     other->hide();
 }
 
-void TCodePickers::sGridClick(TStringGrid *grid, int tag)
+void TCodePickers::sGridClick(TStringGrid *grid)
 {
-    const int c = grid->col();
-    const int r = grid->row();
-    m_pickerGrid = 0;
-    if (const int nameCol = gridNameColumn(tag); nameCol != 0 && c == nameCol) {
-        showOverCurrentRow(grid, tag, gridRowNamesTechnique(tag, r) ? m_cmbTec : m_cmbItem);
-        m_pickerGrid = tag;
+    const GridDescription *d = descriptionOf(grid);
+    m_pickerGrid = nullptr;
+    if (d && grid->col() == d->nameColumn()) {
+        showOverCurrentRow(grid, pickerFor(grid));
+        m_pickerGrid = grid;
     }
-    if (m_pickerGrid == 0)
+    if (!m_pickerGrid)
         hidePickers();
 }
 
-void TCodePickers::sGrid2KeyDown(TStringGrid *grid, int tag, int key)
+void TCodePickers::sGrid2KeyDown(TStringGrid *grid, int key)
 {
     // Only the grid whose picker the last cell change opened hands the focus
     // over; a picker is never shown for a grid on another page.
-    if (!isEnter(key) || m_pickerGrid == 0 || tag != m_pickerGrid)
+    if (!isEnter(key) || !m_pickerGrid || grid != m_pickerGrid)
         return;
     // Shown, or shown again after a scroll, a member switch or a focus
     // change hid it: always placed and selected afresh from the current row,
     // never where or on what it was last, which may now be another row's
     // place or another member's code.
-    if (grid->col() != gridNameColumn(m_pickerGrid))
+    if (grid->col() != descriptionOf(grid)->nameColumn())
         return;
-    QComboBox *picker = gridRowNamesTechnique(m_pickerGrid, grid->row()) ? m_cmbTec : m_cmbItem;
-    showOverCurrentRow(grid, tag, picker);
+    QComboBox *picker = pickerFor(grid);
+    showOverCurrentRow(grid, picker);
     picker->setFocus(Qt::OtherFocusReason);
 }
 
-void TCodePickers::sGrid2TopLeftChanged(TStringGrid *grid, int tag)
+void TCodePickers::sGrid2TopLeftChanged(TStringGrid *grid)
 {
     // After a scroll a shown picker would lie over another row than the one
     // it writes: it is hidden. One holding the focus is left first (the
     // focus returns to its grid), which names the row after the code chosen
     // in it, so code and name agree.
     const QWidget *focus = QApplication::focusWidget();
-    if (tag == m_pickerGrid && focus && (focus == m_cmbItem || focus == m_cmbTec) && focus->isVisible())
+    if (grid == m_pickerGrid && focus && (focus == m_cmbItem || focus == m_cmbTec) && focus->isVisible())
         grid->setFocus(Qt::OtherFocusReason); // cmbDmyExit runs on the picker's focus loss
     hidePickers();
 }
@@ -173,39 +187,29 @@ void TCodePickers::sGrid2Exit()
 
 void TCodePickers::cmbDmyChange(QComboBox *picker)
 {
-    TStringGrid *equipment = m_grids[1];
-    TStringGrid *inventory = m_grids[2];
+    TStringGrid *grid = m_pickerGrid;
+    if (!grid)
+        return;
+    const GridDescription &d = *descriptionOf(grid);
+    const int r = grid->row();
     const std::string text = codeText(picker->currentIndex());
-    if (picker == m_cmbTec || m_pickerGrid == 2) {
-        if (equipment)
-            equipment->setCell(1, equipment->row(), u8(text));
-    } else if (m_pickerGrid == 3 && inventory) {
-        const int r = inventory->row();
-        const int code = codeOfCell(text);
-        inventory->setCell(2, r, u8(countAfterCodeChange(code, inventory->cell(2, r).toStdString())));
-        inventory->setCell(1, r, u8(text));
-    }
+    if (const int count = d.countColumn())
+        grid->setCell(count, r, u8(countAfterCodeChange(codeOfCell(text), grid->cell(count, r).toStdString())));
+    grid->setCell(d.codeColumn(), r, u8(text));
     // The name cell follows when the picker is left; until then the picker
     // covers it and shows the chosen name.
 }
 
 void TCodePickers::cmbDmyKeyDown(int key)
 {
-    if (!isEnter(key))
-        return;
-    if (TStringGrid *grid = m_pickerGrid == 2 || m_pickerGrid == 3 ? m_grids[static_cast<std::size_t>(m_pickerGrid - 1)]
-                                                                   : nullptr)
-        grid->setFocus(Qt::OtherFocusReason);
+    if (isEnter(key) && m_pickerGrid)
+        m_pickerGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void TCodePickers::cmbDmyExit(QComboBox *picker)
 {
-    TStringGrid *equipment = m_grids[1];
-    TStringGrid *inventory = m_grids[2];
-    if (m_pickerGrid == 2 && equipment)
-        equipment->setCell(2, equipment->row(), picker->currentText());
-    else if (m_pickerGrid == 3 && inventory)
-        inventory->setCell(3, inventory->row(), m_cmbItem->currentText());
+    if (TStringGrid *grid = m_pickerGrid)
+        grid->setCell(descriptionOf(grid)->nameColumn(), grid->row(), picker->currentText());
     hidePickers();
 }
 

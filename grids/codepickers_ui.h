@@ -14,7 +14,9 @@
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <vector>
+
+#include "grids/gridrules.h"
 
 class QComboBox;
 class QWidget;
@@ -26,12 +28,13 @@ public:
     // The pickers are created on `client`, the widget that holds the pages.
     explicit TCodePickers(QWidget *client);
 
-    // Serves the name column of a grid with a picker (tag 2 or 3).
-    void attach(TStringGrid *grid, int tag);
+    // Serves the name column of a grid with a picker; `description` must
+    // outlive the grid.
+    void attach(TStringGrid *grid, const quorvane::GridDescription &description);
 
-    // The grid tag (2 or 3) whose name cell the last cell change opened a
-    // picker for; 0 when none.
-    int pickerGrid() const { return m_pickerGrid; }
+    // The grid whose name cell the last cell change opened a picker for;
+    // null when none.
+    TStringGrid *pickerGrid() const { return m_pickerGrid; }
 
     // Start-up: clips each picker's frame so that only its list part shows.
     void clipPickers();
@@ -45,9 +48,9 @@ public:
     void setAccessibleNames();
 
     // The grid's click handler: opens the picker over a name cell.
-    void sGridClick(TStringGrid *grid, int tag);
-    void sGrid2KeyDown(TStringGrid *grid, int tag, int key);
-    void sGrid2TopLeftChanged(TStringGrid *grid, int tag);
+    void sGridClick(TStringGrid *grid);
+    void sGrid2KeyDown(TStringGrid *grid, int key);
+    void sGrid2TopLeftChanged(TStringGrid *grid);
     void sGrid2Exit();
     void cmbDmyChange(QComboBox *picker);
     void cmbDmyKeyDown(int key);
@@ -61,10 +64,18 @@ private:
     // Lays `picker` over the name cell of the grid's current row (brought
     // into view first), selects that row's code and shows it; the other
     // picker is hidden.
-    void showOverCurrentRow(TStringGrid *grid, int tag, QComboBox *picker);
+    void showOverCurrentRow(TStringGrid *grid, QComboBox *picker);
+    // The description of a served grid; null for any other.
+    const quorvane::GridDescription *descriptionOf(const TStringGrid *grid) const;
+    // The picker of the grid's current row: techniques or items.
+    QComboBox *pickerFor(const TStringGrid *grid) const;
 
+    struct Served {
+        TStringGrid *grid;
+        const quorvane::GridDescription *description;
+    };
     QComboBox *m_cmbTec = nullptr;
     QComboBox *m_cmbItem = nullptr;
-    std::array<TStringGrid *, 4> m_grids{}; // by tag - 1
-    int m_pickerGrid = 0;
+    std::vector<Served> m_served;
+    TStringGrid *m_pickerGrid = nullptr;
 };

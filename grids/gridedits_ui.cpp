@@ -1,50 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grids/gridedits_ui.h"
 
+#include <QStyle>
+
+#include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "grids/codepickers_ui.h"
-#include "grids/gridrules.h"
 
 using namespace quorvane;
+using designed::u8;
 
-namespace {
+TGridEdits::TGridEdits(TCodePickers &pickers, QObject *parent) : QObject(parent), m_pickers(pickers) {}
 
-// lastEditText between edits: a text the key filter makes impossible to type,
-// so the first report of the next edit always counts as a change.
-constexpr const char *kNoEditText = "Quorvane";
-
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-} // namespace
-
-TGridEdits::TGridEdits(EditSession &session, TCodePickers &pickers) : m_session(session), m_pickers(pickers) {}
-
-void TGridEdits::attach(TStringGrid *grid, int tag)
+void TGridEdits::attach(TStringGrid *grid, const GridDescription &d)
 {
+    const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    for (int col = 0; col < d.columnCount(); ++col)
+        grid->setColWidth(col, d.columnWidth(col, scrollBar));
     for (int row = 1; row < grid->rowCount(); ++row)
-        grid->setRowTextLimit(row, sGridGetEditText(tag, row));
+        grid->setRowTextLimit(row, sGridGetEditText(d, row));
     for (int col = 1; col < grid->colCount(); ++col) {
-        grid->setColumnKeys(col, sGridKeyPress(tag, col));
-        grid->setColAlignment(col, sGridDrawCell(tag, col));
+        grid->setColumnKeys(col, sGridKeyPress(d, col));
+        grid->setColAlignment(col, sGridDrawCell(d, col));
     }
-    connect(grid, &TStringGrid::clicked, this, [this, grid, tag] { sGridClick(grid, tag); });
-    connect(grid, &TStringGrid::editTextChanged, this, [this, grid, tag](int col, int row, const QString &text, bool ends) {
-        sGridSetEditText(grid, tag, col, row, text, ends);
+    connect(grid, &TStringGrid::clicked, this, [this, grid, &d] { sGridClick(grid, d); });
+    connect(grid, &TStringGrid::editTextChanged, this, [this, grid, &d](int col, int row, const QString &text, bool ends) {
+        sGridSetEditText(grid, d, col, row, text, ends);
     });
-    connect(grid, &TStringGrid::editCancelled, this, [this] { sGridEditCancelled(); });
-    connect(grid, &TStringGrid::mouseMoved, this, [this, grid, tag](int x, int y) { sGridMouseMove(grid, tag, x, y); });
-    if (gridNameColumn(tag) != 0)
-        m_pickers.attach(grid, tag);
+    connect(grid, &TStringGrid::mouseMoved, this, [this, grid, &d](int x, int y) { sGridMouseMove(grid, d, x, y); });
+    if (d.nameColumn() != 0)
+        m_pickers.attach(grid, d);
 }
 
-int TGridEdits::sGridGetEditText(int tag, int row) const { return gridTextLimit(tag, row); }
+int TGridEdits::sGridGetEditText(const GridDescription &d, int row) { return gridTextLimit(d, row); }
 
-QString TGridEdits::sGridKeyPress(int tag, int col) const { return u8(gridColumnKeys(tag, col)); }
+QString TGridEdits::sGridKeyPress(const GridDescription &d, int col) { return u8(gridColumnKeys(d, col)); }
 
-Qt::Alignment TGridEdits::sGridDrawCell(int tag, int col) const
+Qt::Alignment TGridEdits::sGridDrawCell(const GridDescription &d, int col)
 {
     // Every data row of a column alike; the header row is the grid's own.
-    switch (gridCellAlignment(tag, col, 1)) {
+    switch (gridCellAlignment(d, col, 1)) {
     case CellAlign::Centre: return Qt::AlignHCenter;
     case CellAlign::Right: return Qt::AlignRight;
     case CellAlign::Left: break;
@@ -52,47 +47,34 @@ Qt::Alignment TGridEdits::sGridDrawCell(int tag, int col) const
     return Qt::AlignLeft;
 }
 
-void TGridEdits::sGridClick(TStringGrid *grid, int tag)
+void TGridEdits::sGridClick(TStringGrid *grid, const GridDescription &d)
 {
     // Editing part: the name columns belong to the pickers.
-    grid->setEditing(gridColumnEditable(tag, grid->col()));
-    m_pickers.sGridClick(grid, tag);
+    grid->setEditing(gridColumnEditable(d, grid->col()));
+    m_pickers.sGridClick(grid);
 }
 
-void TGridEdits::sGridSetEditText(TStringGrid *grid, int tag, int col, int row, const QString &text, bool ends)
+void TGridEdits::sGridSetEditText(TStringGrid *grid, const GridDescription &d, int col, int row, const QString &text,
+                                  bool ends)
 {
-    if (!m_session.lastEditTextSet) {
-        m_session.lastEditText = kNoEditText;
-        m_session.lastEditTextSet = true;
-    }
     // The editor reports every change and, when it commits (Enter, Tab, a
     // move of the current cell, the focus leaving the grid), its final text.
     // Only the commit ends the edit: retyping the same character over a
     // selection reports the same text twice and the edit goes on.
-    if (!ends) {
-        m_session.lastEditText = text.toStdString();
+    if (!ends)
         return;
+    const int value = normaliseGridValue(d, col, row, cellValue(text.toStdString()));
+    if (col == d.codeColumn()) {
+        if (const int count = d.countColumn())
+            grid->setCell(count, row, u8(countAfterCodeChange(value, grid->cell(count, row).toStdString())));
+        if (const int name = d.nameColumn())
+            grid->setCell(name, row, u8(gridNameOf(d, row, value)));
     }
-    const int value = normaliseGridValue(tag, col, row, cellValue(text.toStdString()));
-    if (col == 1 && tag == 2) {
-        grid->setCell(2, row, u8(gridNameOf(tag, row, value)));
-    } else if (col == 1 && tag == 3) {
-        grid->setCell(2, row, u8(countAfterCodeChange(value, grid->cell(2, row).toStdString())));
-        grid->setCell(3, row, u8(gridNameOf(tag, row, value)));
-    }
-    grid->setCell(col, row, u8(gridCellText(tag, col, value)));
-    m_session.lastEditText = kNoEditText;
+    grid->setCell(col, row, u8(gridCellText(d, col, value)));
 }
 
-void TGridEdits::sGridEditCancelled()
+void TGridEdits::sGridMouseMove(TStringGrid *grid, const GridDescription &d, int x, int y)
 {
-    // Escape drops the edit; its reports must not count towards the next one.
-    m_session.lastEditText = kNoEditText;
-    m_session.lastEditTextSet = true;
-}
-
-void TGridEdits::sGridMouseMove(TStringGrid *grid, int tag, int x, int y)
-{
-    const bool iBeam = gridShowsIBeam(tag, x, y, grid->defaultColWidth(), grid->defaultRowHeight());
+    const bool iBeam = gridShowsIBeam(d, x, y, grid->defaultColWidth(), grid->defaultRowHeight());
     grid->viewport()->setCursor(iBeam ? Qt::IBeamCursor : Qt::ArrowCursor);
 }

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TGridEdits: in-place editing of the four value grids. A grid is attached
-// with its tag (1 status values, 2 equipment, techniques and spells,
-// 3 inventory, 4 enemy levels); its cells then take the keys, text limits
-// and alignment of their column, a finished edit is normalised, and the
-// code pickers serve the name columns.
+// TGridEdits: in-place editing of the value grids. A grid is attached with
+// the description its panel gives (gridrules.h); its cells then take the
+// keys, text limits, widths and alignment of their column, a finished edit
+// is normalised, and the code pickers serve its name column.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-#include "session/editsession.h"
+#include "grids/gridrules.h"
 
 class TCodePickers;
 class TStringGrid;
@@ -17,22 +16,22 @@ class TStringGrid;
 class TGridEdits : public QObject {
     Q_OBJECT
 public:
-    TGridEdits(quorvane::EditSession &session, TCodePickers &pickers);
+    explicit TGridEdits(TCodePickers &pickers, QObject *parent = nullptr);
 
-    void attach(TStringGrid *grid, int tag);
+    // `grid` follows `description`, which must outlive it.
+    void attach(TStringGrid *grid, const quorvane::GridDescription &description);
 
     // What the grid decides by itself, set when it is attached: the most
     // characters the editor of a cell in `row` takes, the printable
     // characters a column's cells take, and its cells' alignment.
-    int sGridGetEditText(int tag, int row) const;
-    QString sGridKeyPress(int tag, int col) const;
-    Qt::Alignment sGridDrawCell(int tag, int col) const;
-    void sGridClick(TStringGrid *grid, int tag);
-    void sGridSetEditText(TStringGrid *grid, int tag, int col, int row, const QString &text, bool ends);
-    void sGridEditCancelled();
-    void sGridMouseMove(TStringGrid *grid, int tag, int x, int y);
+    static int sGridGetEditText(const quorvane::GridDescription &d, int row);
+    static QString sGridKeyPress(const quorvane::GridDescription &d, int col);
+    static Qt::Alignment sGridDrawCell(const quorvane::GridDescription &d, int col);
+    void sGridClick(TStringGrid *grid, const quorvane::GridDescription &d);
+    void sGridSetEditText(TStringGrid *grid, const quorvane::GridDescription &d, int col, int row,
+                          const QString &text, bool ends);
+    void sGridMouseMove(TStringGrid *grid, const quorvane::GridDescription &d, int x, int y);
 
 private:
-    quorvane::EditSession &m_session;
     TCodePickers &m_pickers;
 };

@@ -13,7 +13,7 @@
 #include "controls/designed_ui.h"
 #include "controls/myedit_ui.h"
 #include "naming/namecodes.h"
-#include "naming/namepanel_ui.h"
+#include "naming/heropanel_ui.h"
 #include "naming/nametables.h"
 #include "platform/text.h"
 
@@ -184,7 +184,7 @@ void TNameEdit::mouseDoubleClickEvent(QMouseEvent *event)
     emit doubleClicked();
 }
 
-TFrmName::TFrmName(TNamePanel &panel, QWidget *window) : QDialog(window), m_panel(panel)
+TFrmName::TFrmName(THeroPanel &panel, QWidget *window) : QDialog(window), m_panel(panel)
 {
     setObjectName(QStringLiteral("FrmName"));
     setWindowTitle(QStringLiteral("名前変更"));

@@ -15,7 +15,7 @@
 class QLabel;
 class QPushButton;
 class TMyEdit;
-class TNamePanel;
+class THeroPanel;
 
 // Shift-JIS (code page 932) bytes of `text`, encoded one character at a time:
 // a character that Shift-JIS cannot encode becomes "△" (81 A2), so it keeps
@@ -48,7 +48,7 @@ class TFrmName : public QDialog {
     Q_OBJECT
 public:
     // A dialog of `window` for the name that `panel` shows.
-    TFrmName(TNamePanel &panel, QWidget *window);
+    TFrmName(THeroPanel &panel, QWidget *window);
 
     // Runs on every showing: the panel's name codes and name text, the focus
     // on the name field with its text selected.
@@ -89,5 +89,5 @@ private:
     void setAccessibleNames();
     int codeFieldNumber(std::size_t index) const;
 
-    TNamePanel &m_panel;
+    THeroPanel &m_panel;
 };

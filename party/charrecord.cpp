@@ -20,8 +20,8 @@ constexpr int kLpRow = 2;
 constexpr int kFirstOneByteRow = 3; // rows 3..6: bytes 5..8
 constexpr int kSwordRow = 7;
 constexpr int kFirstPackedRow = 8;  // rows 8..11: the packed levels
-constexpr int kSchool1Row = 12;
-constexpr int kSchool2Row = 13;
+constexpr int kSchool1Row = schoolLevelRow(1);
+constexpr int kSchool2Row = schoolLevelRow(2);
 
 // Value bits `first`..`first + count - 1` of a stored byte.
 constexpr int bitsOf(std::uint8_t b, int first, int count) { return static_cast<int>(bitField(b, first, count)); }

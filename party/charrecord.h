@@ -84,7 +84,12 @@ inline ConstCharaRecordBytes charaRecordAt(ConstSlotBytes slot, int member)
 inline constexpr int kStatusRowCount = 13;
 // sGrid2 rows 1..24: weapons 1..4, armour 1..4, techniques 1..8, spells 1..8.
 inline constexpr int kCodeRowCount = 24;
-inline constexpr int kFirstTechniqueCodeRow = 9; // rows 9..24 show technique names
+// Rows 9..24 show technique names: the equipment rows come first.
+inline constexpr int kFirstTechniqueCodeRow = static_cast<int>(charfield::weapons.width + charfield::armour.width) + 1;
+static_assert(kCodeRowCount == kFirstTechniqueCodeRow - 1 +
+                                   static_cast<int>(charfield::techniques.width + charfield::spells.width));
+// sGrid1 row of spell school 1 (cmbJutu1) or 2 (cmbJutu2): the last two rows.
+constexpr int schoolLevelRow(int school) { return kStatusRowCount - 2 + school; }
 
 // cmbJutu1 entries: 0 "（なし）", 1 "玄武術", 2 "蒼龍術", 3 "白虎術", 4 "朱鳥術".
 // cmbJutu2 entries: 0 "（なし）", 1 "太陽術", 2 "月術".

@@ -1,51 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "party/partypanel_ui.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/windowlists.h"
 #include "grids/gridedits_ui.h"
-#include "grids/gridrules.h"
 #include "party/charrecord.h"
+#include "party/partygrids.h"
 
 using namespace quorvane;
 using namespace designed;
 
 namespace {
 
-constexpr int kValueCol = 1;                  // sGrid1 values, sGrid2 codes
-constexpr int kNameCol = 2;                   // sGrid2 names
-constexpr int kWeakestPreset = 1;             // statusPreset of "最 弱"; any other gives "最 強"
+constexpr int kWeakestPreset = 1; // statusPreset of "最 弱"; any other gives "最 強"
 constexpr int kStrongestPreset = 2;
-
-// sGrid1 row of a spell school's level: school 1 (cmbJutu1) row 12, school 2 row 13.
-constexpr int schoolLevelRow(int school) { return 11 + school; }
-
-// Name shown beside a code: items for the equipment rows 1..8, marked
-// technique names for rows 9..24.
-QString codeName(int row, int code)
-{
-    return u8(row < kFirstTechniqueCodeRow ? itemName(code) : techniqueName(code, true));
-}
-
 
 } // namespace
 
-TPartyPanel::TPartyPanel(QWidget *page, EditSession &session, TGridEdits &grids) : m_session(session)
+TPartySizePanel::TPartySizePanel(QWidget *page) : QGroupBox(QStringLiteral("パーティー"), page)
 {
-    m_grp1 = group(page, "grp1", 10, 7, 69, 46, QStringLiteral("パーティー"));
-    m_cmbParty = combo(m_grp1, "cmbParty", 9, 16, 51,
+    place(this, "grp1", 10, 7, 69, 46);
+    m_cmbParty = combo(this, "cmbParty", 9, 16, 51,
                        {QStringLiteral("1人"), QStringLiteral("2人"), QStringLiteral("3人"), QStringLiteral("4人"),
                         QStringLiteral("5人"), QStringLiteral("6人")});
-    m_grp2 = group(page, "grp2", 85, 7, 323, 46, QStringLiteral("変更キャラ"));
+    connect(m_cmbParty, &QComboBox::activated, this, [this] { cmbPartyClick(); });
+}
+
+void TPartySizePanel::showSlot(ConstSlotBytes slot)
+{
+    const int entry = partyEntryOf(slot[slotlayout::partySize.offset]);
+    if (entry < 0)
+        return; // a slot that cannot be selected: keep the controls as they are
+    m_cmbParty->setCurrentIndex(entry);
+    emit sizeShown(entry + 1);
+}
+
+void TPartySizePanel::collectSlot(SlotBytes slot)
+{
+    std::uint8_t &stored = slot[slotlayout::partySize.offset];
+    stored = encodePartySize(stored, m_cmbParty->currentIndex());
+}
+
+void TPartySizePanel::cmbPartyClick() { emit sizeChosen(m_cmbParty->currentIndex() + 1); }
+
+void TPartySizePanel::resetToEmpty()
+{
+    m_cmbParty->setEnabled(false);
+    m_cmbParty->setCurrentIndex(0);
+}
+
+void TPartySizePanel::enableForFile() { m_cmbParty->setEnabled(true); }
+
+void TPartySizePanel::setAccessibleNames() { m_cmbParty->setAccessibleName(plainCaption(title())); }
+
+TPartyPanel::TPartyPanel(QWidget *page, EditSession &session, TGridEdits &grids, TPartySizePanel &size,
+                         TCharaCommands commands)
+    : TPagePanel(page), m_session(session), m_commands(commands)
+{
+    setObjectName(QStringLiteral("partyPanel"));
+    m_grp2 = group(this, "grp2", 85, 7, 323, 46, QStringLiteral("変更キャラ"));
     for (int k = 1; k <= kPartyMemberCount; ++k) {
         auto *rd = new QRadioButton(QStringLiteral("%1番目").arg(k), m_grp2);
         const QByteArray name = "rdChara" + QByteArray::number(k);
@@ -56,11 +77,12 @@ TPartyPanel::TPartyPanel(QWidget *page, EditSession &session, TGridEdits &grids)
     }
     m_rdChara[0]->setChecked(true);
 
-    m_sGrid1 = grid(page, "sGrid1", 2, 14, 10, 62, 120, 242, {65, 49});
-    m_btnSetStatus1 = button(page, "btnSetStatus1", 10, 312, 59, 23, QStringLiteral("最 弱"));
-    m_btnSetStatus2 = button(page, "btnSetStatus2", 70, 312, 59, 23, QStringLiteral("最 強"));
+    const GridDescription &status = statusGrid();
+    m_sGrid1 = grid(this, "sGrid1", status.columnCount(), kStatusRowCount + 1, 10, 62, 120, 242, {status.widths[0]});
+    m_btnSetStatus1 = button(this, "btnSetStatus1", 10, 312, 59, 23, QStringLiteral("最 弱"));
+    m_btnSetStatus2 = button(this, "btnSetStatus2", 70, 312, 59, 23, QStringLiteral("最 強"));
 
-    m_grp3 = group(page, "grp3", 137, 58, 271, 97, QStringLiteral("特性"));
+    m_grp3 = group(this, "grp3", 137, 58, 271, 97, QStringLiteral("特性"));
     m_lblSt1 = label(m_grp3, "lblSt1", 12, 21, QStringLiteral("キャラの名前 :"));
     m_lblSt2 = label(m_grp3, "lblSt2", 12, 45, QStringLiteral("キャラの姿 :"));
     m_lblSt3 = label(m_grp3, "lblSt3", 12, 69, QStringLiteral("所持術名1・2 :"));
@@ -73,9 +95,11 @@ TPartyPanel::TPartyPanel(QWidget *page, EditSession &session, TGridEdits &grids)
     m_cmbJutu1 = combo(m_grp3, "cmbJutu1", 94, 65, 82, texts(firstSchoolEntries()));
     m_cmbJutu2 = combo(m_grp3, "cmbJutu2", 179, 65, 82, texts(secondSchoolEntries()));
 
-    m_sGrid2 = grid(page, "sGrid2", 3, 25, 137, 164, 271, 174, {65, 40, 143});
+    const GridDescription &equipment = equipmentGrid();
+    m_sGrid2 = grid(this, "sGrid2", equipment.columnCount(), kCodeRowCount + 1, 137, 164, 271, 174,
+                    {equipment.widths[0]});
+    coverControls();
 
-    connect(m_cmbParty, &QComboBox::activated, this, [this] { cmbPartyClick(); });
     for (int k = 1; k <= kPartyMemberCount; ++k)
         connect(m_rdChara[static_cast<std::size_t>(k - 1)], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)
@@ -85,27 +109,38 @@ TPartyPanel::TPartyPanel(QWidget *page, EditSession &session, TGridEdits &grids)
     connect(m_btnSetStatus2, &QPushButton::clicked, this, [this] { btnSetStatusClick(kStrongestPreset); });
     connect(m_cmbJutu1, &QComboBox::activated, this, [this] { cmbJutuClick(1); });
     connect(m_cmbJutu2, &QComboBox::activated, this, [this] { cmbJutuClick(2); });
-    grids.attach(m_sGrid1, 1);
-    grids.attach(m_sGrid2, 2);
+    connect(&size, &TPartySizePanel::sizeShown, this, [this](int members) { partySizeShown(members); });
+    connect(&size, &TPartySizePanel::sizeChosen, this, [this](int members) { partySizeChosen(members); });
+    connect(m_commands.cancel, &QAction::triggered, this, [this] { menuCancelClick(); });
+    connect(m_commands.copy, &QAction::triggered, this, [this] { menuCopyClick(); });
+    connect(m_commands.paste, &QAction::triggered, this, [this] { menuPasteClick(); });
+    grids.attach(m_sGrid1, status);
+    grids.attach(m_sGrid2, equipment);
 }
 
-void TPartyPanel::readCharaRecord()
+void TPartyPanel::showSlot(ConstSlotBytes slot) { readCharaRecord(slot, m_shownMember); }
+
+void TPartyPanel::collectSlot(SlotBytes slot) { writeCharaRecord(slot, m_shownMember); }
+
+void TPartyPanel::readCharaRecord(ConstSlotBytes slot, int member)
 {
-    const CharaView v = decodeCharaRecord(charaRecordAt(m_session.slot(), m_session.shownMember));
+    const CharaView v = decodeCharaRecord(charaRecordAt(slot, member));
     m_cmbChara1->setCurrentIndex(v.nameEntry);
     m_cmbChara2->setCurrentIndex(v.appearanceEntry);
     m_cmbJutu1->setCurrentIndex(v.school1Entry);
     m_cmbJutu2->setCurrentIndex(v.school2Entry);
+    const GridDescription &status = statusGrid();
+    const GridDescription &equipment = equipmentGrid();
     for (int row = 1; row <= kStatusRowCount; ++row)
-        m_sGrid1->setCell(kValueCol, row, QString::number(v.status[static_cast<std::size_t>(row - 1)]));
+        m_sGrid1->setCell(1, row, u8(gridCellText(status, 1, v.status[static_cast<std::size_t>(row - 1)])));
     for (int row = 1; row <= kCodeRowCount; ++row) {
         const int code = v.codes[static_cast<std::size_t>(row - 1)];
-        m_sGrid2->setCell(kValueCol, row, u8(codeText(code)));
-        m_sGrid2->setCell(kNameCol, row, codeName(row, code));
+        m_sGrid2->setCell(equipment.codeColumn(), row, u8(codeText(code)));
+        m_sGrid2->setCell(equipment.nameColumn(), row, u8(gridNameOf(equipment, row, code)));
     }
 }
 
-void TPartyPanel::writeCharaRecord()
+void TPartyPanel::writeCharaRecord(SlotBytes slot, int member)
 {
     CharaView v;
     v.nameEntry = m_cmbChara1->currentIndex();
@@ -113,54 +148,30 @@ void TPartyPanel::writeCharaRecord()
     v.school1Entry = m_cmbJutu1->currentIndex();
     v.school2Entry = m_cmbJutu2->currentIndex();
     for (int row = 1; row <= kStatusRowCount; ++row)
-        v.status[static_cast<std::size_t>(row - 1)] = numberOfCell(m_sGrid1->cell(kValueCol, row).toStdString());
+        v.status[static_cast<std::size_t>(row - 1)] = numberOfCell(m_sGrid1->cell(1, row).toStdString());
+    const int codeCol = equipmentGrid().codeColumn();
     for (int row = 1; row <= kCodeRowCount; ++row)
-        v.codes[static_cast<std::size_t>(row - 1)] = codeOfCell(m_sGrid2->cell(kValueCol, row).toStdString());
-    encodeCharaRecord(v, charaRecordAt(m_session.slot(), m_session.shownMember));
+        v.codes[static_cast<std::size_t>(row - 1)] = codeOfCell(m_sGrid2->cell(codeCol, row).toStdString());
+    encodeCharaRecord(v, charaRecordAt(slot, member));
 }
 
-void TPartyPanel::readPartySize()
+void TPartyPanel::partySizeShown(int members)
 {
-    const int entry = partyEntryOf(m_session.slot()[slotfield::partySize]);
-    if (entry < 0)
-        return; // a slot that cannot be selected: keep the controls as they are
-    const int members = entry + 1;
-    m_cmbParty->setCurrentIndex(entry);
     for (int k = 1; k <= kPartyMemberCount; ++k)
         m_rdChara[static_cast<std::size_t>(k - 1)]->setEnabled(k <= members);
-    if (m_session.shownMember > members) {
+    if (m_shownMember > members) {
         // Nothing is stored here: the page shows a member of another slot or
         // file. The shown member moves first, so the button's click handler
         // finds the member already selected and stores nothing.
-        m_session.shownMember = 1;
+        m_shownMember = 1;
         m_rdChara[0]->setChecked(true);
-        emit cancelAvailable(false);
-        readCharaRecord();
+        m_commands.cancel->setEnabled(false);
+        readCharaRecord(m_session.slot(), m_shownMember);
     }
 }
 
-void TPartyPanel::writePartySize()
+void TPartyPanel::partySizeChosen(int members)
 {
-    std::uint8_t &stored = m_session.slot()[slotfield::partySize];
-    stored = encodePartySize(stored, m_cmbParty->currentIndex());
-}
-
-void TPartyPanel::rdCharaClick(int member)
-{
-    if (member == m_session.shownMember || member < 1 || member > kPartyMemberCount)
-        return;
-    const bool fileOpen = m_session.fileOpen();
-    if (fileOpen)
-        writeCharaRecord();
-    m_session.shownMember = member;
-    if (fileOpen)
-        readCharaRecord();
-    emit cancelAvailable(false);
-}
-
-void TPartyPanel::cmbPartyClick()
-{
-    const int members = m_cmbParty->currentIndex() + 1;
     int checked = 0;
     for (int k = 1; k <= kPartyMemberCount; ++k) {
         QRadioButton *rd = m_rdChara[static_cast<std::size_t>(k - 1)];
@@ -173,11 +184,24 @@ void TPartyPanel::cmbPartyClick()
         m_rdChara[0]->setChecked(true);
 }
 
+void TPartyPanel::rdCharaClick(int member)
+{
+    if (member == m_shownMember || member < 1 || member > kPartyMemberCount)
+        return;
+    const bool fileOpen = m_session.fileOpen();
+    if (fileOpen)
+        writeCharaRecord(m_session.slot(), m_shownMember);
+    m_shownMember = member;
+    if (fileOpen)
+        readCharaRecord(m_session.slot(), m_shownMember);
+    m_commands.cancel->setEnabled(false);
+}
+
 void TPartyPanel::btnSetStatusClick(int preset)
 {
     const auto values = statusPreset(preset);
     for (int row = 1; row <= kStatusRowCount; ++row)
-        m_sGrid1->setCell(kValueCol, row, QString::number(values[static_cast<std::size_t>(row - 1)]));
+        m_sGrid1->setCell(1, row, QString::number(values[static_cast<std::size_t>(row - 1)]));
 }
 
 void TPartyPanel::cmbJutuClick(int school)
@@ -185,19 +209,19 @@ void TPartyPanel::cmbJutuClick(int school)
     QComboBox *combo = school == 1 ? m_cmbJutu1 : m_cmbJutu2;
     const int row = schoolLevelRow(school);
     if (combo->currentIndex() == kNoSchoolEntry)
-        m_sGrid1->setCell(kValueCol, row, QStringLiteral("0"));
-    else if (m_sGrid1->cell(kValueCol, row) == QStringLiteral("0"))
-        m_sGrid1->setCell(kValueCol, row, QStringLiteral("1"));
+        m_sGrid1->setCell(1, row, QStringLiteral("0"));
+    else if (m_sGrid1->cell(1, row) == QStringLiteral("0"))
+        m_sGrid1->setCell(1, row, QStringLiteral("1"));
 }
 
 void TPartyPanel::menuCopyClick()
 {
     if (!m_session.fileOpen())
         return;
-    writeCharaRecord();
-    m_session.copySource = m_session.shownMember;
-    emit cancelAvailable(false);
-    emit pasteAvailable(true);
+    writeCharaRecord(m_session.slot(), m_shownMember);
+    m_copySource = m_shownMember;
+    m_commands.cancel->setEnabled(false);
+    m_commands.paste->setEnabled(true);
 }
 
 void TPartyPanel::menuPasteClick()
@@ -205,39 +229,37 @@ void TPartyPanel::menuPasteClick()
     if (!m_session.fileOpen())
         return;
     // The selection (button and shown member) keeps naming the target member.
-    const int target = m_session.shownMember;
-    m_session.shownMember = m_session.copySource;
-    readCharaRecord();
-    m_session.shownMember = target;
-    emit cancelAvailable(true);
+    readCharaRecord(m_session.slot(), m_copySource);
+    m_commands.cancel->setEnabled(true);
 }
 
 void TPartyPanel::menuCancelClick()
 {
     if (!m_session.fileOpen())
         return;
-    readCharaRecord();
-    emit cancelAvailable(false);
+    readCharaRecord(m_session.slot(), m_shownMember);
+    m_commands.cancel->setEnabled(false);
 }
 
 void TPartyPanel::resetToEmpty()
 {
-    QWidget *needFile[] = {m_cmbParty, m_btnSetStatus1, m_btnSetStatus2};
-    for (QWidget *w : needFile)
+    // The selection first, so that checking member 1 below stores nothing.
+    m_shownMember = 1;
+    m_copySource = 1;
+    for (QAction *a : {m_commands.cancel, m_commands.copy, m_commands.paste})
+        a->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_btnSetStatus1, m_btnSetStatus2})
         w->setEnabled(false);
     for (QRadioButton *rd : m_rdChara)
         rd->setEnabled(false);
     m_rdChara[0]->setChecked(true);
-    for (QComboBox *c : {m_cmbParty, m_cmbChara1, m_cmbChara2, m_cmbJutu1, m_cmbJutu2})
+    for (QComboBox *c : {m_cmbChara1, m_cmbChara2, m_cmbJutu1, m_cmbJutu2})
         c->setCurrentIndex(0);
-    // Name columns take what the vertical scroll bar leaves.
-    const int w = m_sGrid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_sGrid2);
-    m_sGrid2->setColWidth(1, 40);
-    m_sGrid2->setColWidth(2, 158 - w);
     // Column headers, row labels and empty values.
+    const GridDescription &equipment = equipmentGrid();
     m_sGrid1->setCell(1, 0, QStringLiteral("値"));
-    m_sGrid2->setCell(1, 0, QStringLiteral("Code"));
-    m_sGrid2->setCell(2, 0, QStringLiteral("装備武具・技・術名"));
+    m_sGrid2->setCell(equipment.codeColumn(), 0, QStringLiteral("Code"));
+    m_sGrid2->setCell(equipment.nameColumn(), 0, QStringLiteral("装備武具・技・術名"));
     const auto status = statusRowLabels();
     for (int r = 1; r <= kStatusRowCount; ++r) {
         m_sGrid1->setCell(0, r, QStringLiteral(" ") + u8(status[static_cast<std::size_t>(r - 1)]));
@@ -245,15 +267,17 @@ void TPartyPanel::resetToEmpty()
     }
     for (int r = 1; r <= kCodeRowCount; ++r) {
         m_sGrid2->setCell(0, r, QStringLiteral(" ") + u8(codeRowLabel(r)));
-        m_sGrid2->setCell(1, r, u8(kEmptyCodeText));
-        m_sGrid2->setCell(2, r, u8(kNoName));
+        m_sGrid2->setCell(equipment.codeColumn(), r, u8(kEmptyCodeText));
+        m_sGrid2->setCell(equipment.nameColumn(), r, u8(kNoName));
     }
 }
 
 void TPartyPanel::enableForFile()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_cmbParty, m_btnSetStatus1, m_btnSetStatus2})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_btnSetStatus1, m_btnSetStatus2})
         w->setEnabled(true);
+    m_commands.copy->setEnabled(true);
+    m_commands.paste->setEnabled(false);
 }
 
 void TPartyPanel::setAccessibleNames()
@@ -263,7 +287,6 @@ void TPartyPanel::setAccessibleNames()
     m_lblSt1->setBuddy(m_cmbChara1);
     m_lblSt2->setBuddy(m_cmbChara2);
     m_lblSt3->setBuddy(m_cmbJutu1);
-    m_cmbParty->setAccessibleName(plainCaption(m_grp1->title()));
     m_cmbChara1->setAccessibleName(plainCaption(m_lblSt1->text()));
     m_cmbChara2->setAccessibleName(plainCaption(m_lblSt2->text()));
     // "所持術名1・2" labels both school boxes: "所持術名1" and "所持術名2".

@@ -1,39 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPartyPanel: the status page. It shows the record of the session's shown
-// member of the selected slot in sGrid1 (statistics and levels), sGrid2
-// (equipment, techniques, spells) and the four trait boxes, switches
-// members, holds the party size byte, and runs the character clipboard of
-// the Edit menu.
+// The status page: the party size (grp1) and the party member panel, which
+// shows the record of its shown member of the slot in sGrid1 (statistics
+// and levels), sGrid2 (equipment, techniques, spells) and the four trait
+// boxes, switches members and runs the character clipboard of the Edit menu.
 //
 // Combo selections and grid cells set here run no handler; checking a member
 // button does (rdCharaClick, through `toggled`).
 #pragma once
 
-#include <QObject>
+#include <QGroupBox>
 #include <array>
 
+#include "controls/panel_ui.h"
 #include "session/editsession.h"
 
+class QAction;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QWidget;
 class TGridEdits;
 class TStringGrid;
 
-class TPartyPanel : public QObject {
+// grp1: the party size byte in cmbParty.
+class TPartySizePanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
-    TPartyPanel(QWidget *page, quorvane::EditSession &session, TGridEdits &grids);
+    explicit TPartySizePanel(QWidget *page);
 
-    void readCharaRecord();
-    void writeCharaRecord();
-    void readPartySize();  // first step of reading the slot
-    void writePartySize(); // first step of storing the slot
-    void rdCharaClick(int member);
+    void showSlot(quorvane::ConstSlotBytes slot) override;
+    void collectSlot(quorvane::SlotBytes slot) override;
+    void resetToEmpty() override;
+    void enableForFile() override;
+    void setAccessibleNames() override;
+
     void cmbPartyClick();
+
+signals:
+    // The number of members a slot holds (shown) or the user chose.
+    void sizeShown(int members);
+    void sizeChosen(int members);
+
+private:
+    QComboBox *m_cmbParty = nullptr;
+};
+
+// The Edit menu's character commands, run by the member panel.
+struct TCharaCommands {
+    QAction *cancel; // menuCancel
+    QAction *copy;   // menuCopy
+    QAction *paste;  // menuPaste
+};
+
+class TPartyPanel : public TPagePanel, public TSlotPanel {
+    Q_OBJECT
+public:
+    TPartyPanel(QWidget *page, quorvane::EditSession &session, TGridEdits &grids, TPartySizePanel &size,
+                TCharaCommands commands);
+
+    void showSlot(quorvane::ConstSlotBytes slot) override;
+    void collectSlot(quorvane::SlotBytes slot) override;
+    void resetToEmpty() override;
+    void enableForFile() override;
+    void setAccessibleNames() override;
+
+    // Party member 1..6 the page shows.
+    int shownMember() const { return m_shownMember; }
+
+    // Shows / stores the record of `member` of a slot.
+    void readCharaRecord(quorvane::ConstSlotBytes slot, int member);
+    void writeCharaRecord(quorvane::SlotBytes slot, int member);
+    void rdCharaClick(int member);
     void btnSetStatusClick(int preset);
     void cmbJutuClick(int school);
 
@@ -45,22 +82,15 @@ public:
     void menuPasteClick();
     void menuCancelClick();
 
-    // The empty window: controls that need a file disabled, member 1
-    // checked, first entries selected, empty cells and their headers.
-    void resetToEmpty();
-    // The controls that need a file, enabled once one is loaded.
-    void enableForFile();
-    void setAccessibleNames();
-
-signals:
-    // Whether undo of a paste (menuCancel) and paste (menuPaste) are available.
-    void cancelAvailable(bool available);
-    void pasteAvailable(bool available);
-
 private:
+    // The member buttons after the party size changed.
+    void partySizeShown(int members);
+    void partySizeChosen(int members);
+
     quorvane::EditSession &m_session;
-    QGroupBox *m_grp1 = nullptr;
-    QComboBox *m_cmbParty = nullptr;
+    TCharaCommands m_commands;
+    int m_shownMember = 1;
+    int m_copySource = 1; // the member whose record the Edit menu copied
     QGroupBox *m_grp2 = nullptr;
     std::array<QRadioButton *, 6> m_rdChara{}; // rdChara1..6
     TStringGrid *m_sGrid1 = nullptr;

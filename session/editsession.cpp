@@ -5,30 +5,21 @@
 
 namespace quorvane {
 
-void EditSession::resetSelection()
+void EditSession::closeFile()
 {
-    slotBase = 0;
-    shownMember = 1;
-    tecMode = 1;
-    copySource = 1;
-    fileName.clear();
-}
-
-void EditSession::clearEvents()
-{
-    for (EventRecord &record : eventState)
-        record.fill(0);
+    m_slotBase = 0;
+    m_fileName.clear();
 }
 
 void EditSession::loadFileBytes(std::span<const std::uint8_t> fileBytes)
 {
-    loadImageFromFileBytes(image, fileBytes);
-    diskImage = image;
+    loadImageFromFileBytes(m_image, fileBytes);
+    m_diskImage = m_image;
 }
 
 std::array<bool, kSlotCount> EditSession::selectFirstValidSlot()
 {
-    const auto valid = findValidSlots(image);
+    const auto valid = findValidSlots(m_image);
     const auto first = std::find(valid.begin(), valid.end(), true);
     if (first != valid.end())
         selectSlot(static_cast<int>(first - valid.begin()) + 1);
@@ -39,16 +30,16 @@ bool EditSession::slotChangedOnDisk(std::span<const std::uint8_t> fileBytesNow) 
 {
     SaveImage now{};
     loadImageFromFileBytes(now, fileBytesNow);
-    const auto before = slotAt(diskImage, slotBase);
-    return !std::equal(before.begin(), before.end(), slotAt(now, slotBase).begin());
+    const auto before = slotAt(m_diskImage, m_slotBase);
+    return !std::equal(before.begin(), before.end(), slotAt(now, m_slotBase).begin());
 }
 
-void EditSession::sealSlot() { slotChecksum(image, slotBase); }
+void EditSession::sealSlot() { slotChecksum(m_image, m_slotBase); }
 
 void EditSession::slotWritten()
 {
-    const auto written = slotAt(image, slotBase);
-    std::copy(written.begin(), written.end(), slotAt(diskImage, slotBase).begin());
+    const auto written = slotAt(m_image, m_slotBase);
+    std::copy(written.begin(), written.end(), slotAt(m_diskImage, m_slotBase).begin());
 }
 
 } // namespace quorvane

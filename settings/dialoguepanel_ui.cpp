@@ -2,26 +2,26 @@
 #include "settings/dialoguepanel_ui.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 
 #include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/usergametexts_ui.h"
 #include "gamedata/windowlists.h"
+#include "settings/slotvalues.h"
 
 using namespace quorvane;
 using namespace designed;
 
-TDialoguePanel::TDialoguePanel(QWidget *page)
+TDialoguePanel::TDialoguePanel(QWidget *page) : QGroupBox(QStringLiteral("台詞タイプ設定"), page)
 {
-    m_grp8 = group(page, "grp8", 10, 268, 119, 69, QStringLiteral("台詞タイプ設定"));
-    m_cmbCharaMsg = combo(m_grp8, "cmbCharaMsg", 35, 21, 75);
+    place(this, "grp8", 10, 268, 119, 69);
+    m_cmbCharaMsg = combo(this, "cmbCharaMsg", 35, 21, 75);
     m_cmbCharaMsg->setMaxVisibleItems(9);
     m_cmbCharaMsg->addItems(texts(protagonistNames()));
     m_cmbCharaMsg->addItem(u8(kUnknownDialogueEntry));
     setItemHeight(m_cmbCharaMsg, 12);
-    m_lblSt16 = label(m_grp8, "lblSt16", 35, 46, 54, 10, QStringLiteral("「～あるな。」"));
+    m_lblSt16 = label(this, "lblSt16", 35, 46, 54, 10, QStringLiteral("「～あるな。」"));
     m_sampleFont = m_lblSt16->font();
     m_sampleFont.setPixelSize(10);
     m_lblSt16->setFont(m_sampleFont);
@@ -29,7 +29,7 @@ TDialoguePanel::TDialoguePanel(QWidget *page)
     struct Corner { int left, top; };
     const Corner corners[8] = {{8, 26}, {8, 25}, {8, 26}, {10, 26}, {10, 28}, {8, 27}, {9, 25}, {8, 28}};
     for (int k = 0; k < 8; ++k) {
-        auto *img = new QLabel(m_grp8);
+        auto *img = new QLabel(this);
         const QByteArray name = "Img" + QByteArray::number(k).rightJustified(2, '0');
         const QSize size = portraitSize(k);
         place(img, name.constData(), corners[k].left, corners[k].top, size.width(), size.height());
@@ -41,13 +41,19 @@ TDialoguePanel::TDialoguePanel(QWidget *page)
     connect(m_cmbCharaMsg, &QComboBox::activated, this, [this] { cmbCharaMsgClick(); });
 }
 
-void TDialoguePanel::readDialogueType(const SlotValuesView &view)
+void TDialoguePanel::showSlot(ConstSlotBytes slot)
 {
-    m_cmbCharaMsg->setCurrentIndex(view.dialogue);
-    showDialogueType(view.dialogue); // a selection set here runs no click handler
+    const int type = decodeSlotValues(slot).dialogue;
+    m_cmbCharaMsg->setCurrentIndex(type);
+    showDialogueType(type); // a selection set here runs no click handler
 }
 
-void TDialoguePanel::writeDialogueType(SlotValuesView &view) { view.dialogue = m_cmbCharaMsg->currentIndex(); }
+void TDialoguePanel::collectSlot(SlotBytes slot)
+{
+    SlotValuesView view = decodeSlotValues(slot);
+    view.dialogue = m_cmbCharaMsg->currentIndex();
+    encodeSlotValues(view, slot); // only the dialogue byte can change
+}
 
 void TDialoguePanel::cmbCharaMsgClick() { showDialogueType(m_cmbCharaMsg->currentIndex()); }
 
@@ -76,7 +82,7 @@ void TDialoguePanel::resetToEmpty()
 
 void TDialoguePanel::setAccessibleNames()
 {
-    m_cmbCharaMsg->setAccessibleName(plainCaption(m_grp8->title()));
+    m_cmbCharaMsg->setAccessibleName(plainCaption(title()));
     // Each portrait is named by the dialogue type it belongs to: "主人公１の肖像".
     for (std::size_t k = 0; k < m_img.size(); ++k)
         m_img[k]->setAccessibleName(m_cmbCharaMsg->itemText(static_cast<int>(k)) + QStringLiteral("の肖像"));

@@ -9,37 +9,41 @@
 #include "controls/stringgrid_ui.h"
 #include "gamedata/windowlists.h"
 #include "grids/gridedits_ui.h"
+#include "savefile/numbertext.h"
 #include "settings/enemylevels.h"
 #include "settings/numericedit_ui.h"
-#include "savefile/numbertext.h"
+#include "settings/settingsgrids.h"
 
 using namespace quorvane;
 using namespace designed;
 
-TEnemyLevelsPanel::TEnemyLevelsPanel(QWidget *page, EditSession &session, TGridEdits &grids) : m_session(session)
+TEnemyLevelsPanel::TEnemyLevelsPanel(QWidget *page, TGridEdits &grids) : TPagePanel(page)
 {
-    m_sGrid4 = grid(page, "sGrid4", 2, 18, 10, 13, 118, 191, {55, 40});
-    m_grp7 = group(page, "grp7", 10, 210, 119, 52, QStringLiteral("全敵LV"));
+    setObjectName(QStringLiteral("enemyLevelsPanel"));
+    const GridDescription &d = enemyLevelGrid();
+    m_sGrid4 = grid(this, "sGrid4", d.columnCount(), enemylevels::categoryCount + 1, 10, 13, 118, 191, {d.widths[0]});
+    m_grp7 = group(this, "grp7", 10, 210, 119, 52, QStringLiteral("全敵LV"));
     m_lblSt15 = label(m_grp7, "lblSt15", 41, 24, QStringLiteral("LVに"));
     m_btnSetLevel = button(m_grp7, "btnSetLevel", 69, 18, 40, 23, QStringLiteral("設定"));
-    m_numericEdit9 = new TNumericEdit(9, m_grp7, 8, 20, 30, 3);
+    m_numericEdit9 = new TNumericEdit(9, m_grp7, 8, 20, 30);
+    coverControls();
     connect(m_btnSetLevel, &QPushButton::clicked, this, [this] { btnSetLevelClick(); });
-    grids.attach(m_sGrid4, 4);
+    grids.attach(m_sGrid4, d);
 }
 
-void TEnemyLevelsPanel::readEnemyLevels()
+void TEnemyLevelsPanel::showSlot(ConstSlotBytes slot)
 {
-    const EnemyLevelsView v = decodeEnemyLevels(m_session.slot());
+    const EnemyLevelsView v = decodeEnemyLevels(slot);
     for (int r = 1; r <= enemylevels::categoryCount; ++r)
         m_sGrid4->setCell(1, r, QString::number(v.levels[static_cast<std::size_t>(r - 1)]));
 }
 
-void TEnemyLevelsPanel::writeEnemyLevels()
+void TEnemyLevelsPanel::collectSlot(SlotBytes slot)
 {
     EnemyLevelsView v;
     for (int r = 1; r <= enemylevels::categoryCount; ++r)
         v.levels[static_cast<std::size_t>(r - 1)] = numberOfCell(m_sGrid4->cell(1, r).toStdString());
-    encodeEnemyLevels(v, m_session.slot());
+    encodeEnemyLevels(v, slot);
 }
 
 void TEnemyLevelsPanel::btnSetLevelClick()

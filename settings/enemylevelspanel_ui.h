@@ -3,33 +3,29 @@
 // command of grp7.
 #pragma once
 
-#include <QObject>
-
-#include "session/editsession.h"
+#include "controls/panel_ui.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QWidget;
 class TGridEdits;
 class TNumericEdit;
 class TStringGrid;
 
-class TEnemyLevelsPanel : public QObject {
+class TEnemyLevelsPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    TEnemyLevelsPanel(QWidget *page, quorvane::EditSession &session, TGridEdits &grids);
+    TEnemyLevelsPanel(QWidget *page, TGridEdits &grids);
 
-    void readEnemyLevels();
-    void writeEnemyLevels();
+    void showSlot(quorvane::ConstSlotBytes slot) override;
+    void collectSlot(quorvane::SlotBytes slot) override;
+    void resetToEmpty() override;
+    void enableForFile() override;
+    void setAccessibleNames() override;
+
     void btnSetLevelClick();
 
-    void resetToEmpty();
-    void enableForFile();
-    void setAccessibleNames();
-
 private:
-    quorvane::EditSession &m_session;
     TStringGrid *m_sGrid4 = nullptr;
     QGroupBox *m_grp7 = nullptr;
     QLabel *m_lblSt15 = nullptr;

@@ -12,10 +12,10 @@
 
 namespace quorvane {
 
-// The boxes of one slot, kept in memory only (eventState holds one per slot):
+// The boxes of one slot, kept in memory only (the window holds one per slot):
 // byte 0 is chkEventSet, bytes 1..18 are chkEvent01..chkEvent18; 0 = unchecked.
-using EventRecord = std::array<std::uint8_t, 19>;
 inline constexpr int kEventBoxCount = 18;
+using EventRecord = std::array<std::uint8_t, kEventBoxCount + 1>;
 
 namespace events {
 // A change a box writes over the bytes first..last.

@@ -6,14 +6,16 @@
 #include "controls/captiongroup_ui.h"
 #include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
-#include "settings/events.h"
 
 using namespace quorvane;
 using namespace designed;
 
-TEventsPanel::TEventsPanel(QWidget *page, EditSession &session) : m_session(session)
+static_assert(kEventCaptionCount == kEventBoxCount);
+
+TEventsPanel::TEventsPanel(QWidget *page, const EditSession &session) : TPagePanel(page), m_session(session)
 {
-    m_grp10 = place(new TCaptionGroupBox(QString(12, QChar(0x3000)), page), "grp10", 137, 161, 271, 176);
+    setObjectName(QStringLiteral("eventsPanel"));
+    m_grp10 = place(new TCaptionGroupBox(QString(12, QChar(0x3000)), this), "grp10", 137, 161, 271, 176);
     const auto captions = eventCaptions();
     for (int k = 1; k <= kEventBoxCount; ++k) {
         auto *box = new QCheckBox(u8(captions[static_cast<std::size_t>(k - 1)]), m_grp10);
@@ -23,15 +25,18 @@ TEventsPanel::TEventsPanel(QWidget *page, EditSession &session) : m_session(sess
         m_chkEvent[static_cast<std::size_t>(k - 1)] = box;
     }
     m_chkEventSet =
-        place(new QCheckBox(QStringLiteral("イベントフラグを設定する"), page), "chkEventSet", 149, 160, 147, 17);
+        place(new QCheckBox(QStringLiteral("イベントフラグを設定する"), this), "chkEventSet", 149, 160, 147, 17);
     m_chkEventSet->raise();
     m_grp10->setCaptionButton(m_chkEventSet); // the check box is the group's caption
+    coverControls();
     connect(m_chkEventSet, &QCheckBox::toggled, this, [this] { chkEventSetClick(); });
 }
 
-void TEventsPanel::readEventBoxes()
+EventRecord &TEventsPanel::selectedSlotBoxes() { return m_boxes[static_cast<std::size_t>(m_session.slotNumber() - 1)]; }
+
+void TEventsPanel::showSlot(ConstSlotBytes)
 {
-    const EventRecord r = m_session.slotEvents();
+    const EventRecord r = selectedSlotBoxes();
     const bool on = r[0] != 0;
     m_chkEventSet->setChecked(on); // a change of the check runs chkEventSetClick
     for (int k = 1; k <= kEventBoxCount; ++k) {
@@ -41,13 +46,15 @@ void TEventsPanel::readEventBoxes()
     }
 }
 
-void TEventsPanel::writeEventBoxes()
+void TEventsPanel::collectSlot(SlotBytes)
 {
-    EventRecord &r = m_session.slotEvents();
+    EventRecord &r = selectedSlotBoxes();
     r[0] = m_chkEventSet->isChecked() ? 1 : 0;
     for (int k = 1; k <= kEventBoxCount; ++k)
         r[static_cast<std::size_t>(k)] = m_chkEvent[static_cast<std::size_t>(k - 1)]->isChecked() ? 1 : 0;
 }
+
+void TEventsPanel::applyAtSave(SlotBytes slot) { applyEventFlags(slot, selectedSlotBoxes()); }
 
 void TEventsPanel::chkEventSetClick()
 {
@@ -57,16 +64,15 @@ void TEventsPanel::chkEventSetClick()
         box->setEnabled(on);
 }
 
-void TEventsPanel::applyEventFlags() { quorvane::applyEventFlags(m_session.slot(), m_session.slotEvents()); }
-
-void TEventsPanel::uncheckEventSet() { m_chkEventSet->setChecked(false); }
-
-void TEventsPanel::clearBoxes()
+void TEventsPanel::resetToEmpty()
 {
+    m_chkEventSet->setChecked(false);
     for (QCheckBox *box : m_chkEvent) {
         box->setChecked(false);
         box->setEnabled(false);
     }
+    for (EventRecord &record : m_boxes)
+        record.fill(0);
 }
 
 void TEventsPanel::setAccessibleNames()

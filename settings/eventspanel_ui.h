@@ -1,37 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TEventsPanel: the eighteen event boxes of grp10 under their caption box
-// chkEventSet, remembered per slot in the session (never in the file), and
-// their effects written at save.
+// chkEventSet. The boxes of each slot are remembered here, never in the
+// file; a save writes the changes of the selected slot's boxes.
 #pragma once
 
-#include <QObject>
 #include <array>
 
+#include "controls/panel_ui.h"
 #include "session/editsession.h"
+#include "settings/events.h"
 
 class QCheckBox;
-class QWidget;
 class TCaptionGroupBox;
 
-class TEventsPanel : public QObject {
+class TEventsPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    TEventsPanel(QWidget *page, quorvane::EditSession &session);
+    // `session` tells which slot is selected.
+    TEventsPanel(QWidget *page, const quorvane::EditSession &session);
 
-    void readEventBoxes();
-    void writeEventBoxes();
+    // The boxes as last left in the selected slot, and back.
+    void showSlot(quorvane::ConstSlotBytes slot) override;
+    void collectSlot(quorvane::SlotBytes slot) override;
+    // The changes of the checked boxes and the party tables (applyEventFlags).
+    void applyAtSave(quorvane::SlotBytes slot) override;
+    // Every box unchecked and disabled, in every slot.
+    void resetToEmpty() override;
+    void setAccessibleNames() override;
+
     void chkEventSetClick();
-    void applyEventFlags();
-
-    // chkEventSet unchecked (a first step of the empty window) and, later,
-    // every box unchecked and disabled.
-    void uncheckEventSet();
-    void clearBoxes();
-    void setAccessibleNames();
 
 private:
-    quorvane::EditSession &m_session;
+    quorvane::EventRecord &selectedSlotBoxes();
+
+    const quorvane::EditSession &m_session;
+    std::array<quorvane::EventRecord, quorvane::kSlotCount> m_boxes{}; // by slot
     TCaptionGroupBox *m_grp10 = nullptr;
-    std::array<QCheckBox *, 18> m_chkEvent{}; // chkEvent01..18
+    std::array<QCheckBox *, quorvane::kEventBoxCount> m_chkEvent{}; // chkEvent01..18
     QCheckBox *m_chkEventSet = nullptr;
 };

@@ -3,33 +3,29 @@
 // place) and the set-all-counts command of grp5.
 #pragma once
 
-#include <QObject>
-
-#include "session/editsession.h"
+#include "controls/panel_ui.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QWidget;
 class TGridEdits;
 class TNumericEdit;
 class TStringGrid;
 
-class TInventoryPanel : public QObject {
+class TInventoryPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    TInventoryPanel(QWidget *page, quorvane::EditSession &session, TGridEdits &grids);
+    TInventoryPanel(QWidget *page, TGridEdits &grids);
 
-    void readInventory();
-    void writeInventory();
+    void showSlot(quorvane::ConstSlotBytes slot) override;
+    void collectSlot(quorvane::SlotBytes slot) override;
+    void resetToEmpty() override;
+    void enableForFile() override;
+    void setAccessibleNames() override;
+
     void btnSetItemClick();
 
-    void resetToEmpty();
-    void enableForFile();
-    void setAccessibleNames();
-
 private:
-    quorvane::EditSession &m_session;
     TStringGrid *m_sGrid3 = nullptr;
     QGroupBox *m_grp5 = nullptr;
     QLabel *m_lblSt14 = nullptr;

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/numericedit_ui.h"
 
+#include <string>
+
 #include "settings/slotvalues.h"
 
-TNumericEdit::TNumericEdit(int number, QWidget *parent, int left, int top, int width, int maxLength)
+TNumericEdit::TNumericEdit(int number, QWidget *parent, int left, int top, int width)
     : TMyEdit(parent), m_number(number)
 {
     setObjectName(QStringLiteral("numericEdit%1").arg(number));
     setText(QStringLiteral("0"));
     setGeometry(left, top, width, 20);
-    setMaxLength(maxLength);
+    setMaxLength(static_cast<int>(std::to_string(quorvane::numericEditLimit(number)).size()));
     fitDigits();
     connect(this, &QLineEdit::textChanged, this, &TNumericEdit::edtStChange);
     connect(this, &TMyEdit::doubleClicked, this, &TNumericEdit::edtStDblClick);

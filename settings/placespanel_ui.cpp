@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/placespanel_ui.h"
 
-#include <QGroupBox>
+#include <QCheckBox>
 #include <QPushButton>
 
 #include "controls/checklist_ui.h"
@@ -31,26 +31,25 @@ void showChecks(TCheckListBox &list, const PlaceChecks &checks)
 
 } // namespace
 
-TPlacesPanel::TPlacesPanel(QWidget *page, EditSession &session) : m_session(session)
+TPlacesPanel::TPlacesPanel(QWidget *page) : QGroupBox(QStringLiteral("地名表示の選択"), page)
 {
-    m_grp9 = group(page, "grp9", 137, 7, 271, 148, QStringLiteral("地名表示の選択"));
-    m_clstPlace = place(new TCheckListBox(m_grp9), "clstPlace", 87, 14, 174, 124);
+    place(this, "grp9", 137, 7, 271, 148);
+    m_clstPlace = place(new TCheckListBox(this), "clstPlace", 87, 14, 174, 124);
     for (std::string_view name : placeNames())
         m_clstPlace->addCheckItem(u8(name));
-    m_chkPlace = place(new TWrapCheckBox(QStringLiteral("没地名を含む"), m_grp9), "chkPlace", 12, 44, 68, 37);
+    m_chkPlace = place(new TWrapCheckBox(QStringLiteral("没地名を含む"), this), "chkPlace", 12, 44, 68, 37);
     m_chkPlace->setChecked(true);
-    m_btnSelPlace1 = button(m_grp9, "btnSelPlace1", 12, 89, 62, 23, QStringLiteral("全選択"));
-    m_btnSelPlace2 = button(m_grp9, "btnSelPlace2", 12, 112, 62, 23, QStringLiteral("全解除"));
+    m_btnSelPlace1 = button(this, "btnSelPlace1", 12, 89, 62, 23, QStringLiteral("全選択"));
+    m_btnSelPlace2 = button(this, "btnSelPlace2", 12, 112, 62, 23, QStringLiteral("全解除"));
     connect(m_btnSelPlace1, &QPushButton::clicked, this, [this] { btnSelPlaceClick(true); });
     connect(m_btnSelPlace2, &QPushButton::clicked, this, [this] { btnSelPlaceClick(false); });
 }
 
-void TPlacesPanel::syncPlaceFlags(int mode)
+void TPlacesPanel::showSlot(ConstSlotBytes slot) { showChecks(*m_clstPlace, decodePlaceFlags(slot)); }
+
+void TPlacesPanel::collectSlot(SlotBytes slot)
 {
-    if (mode == 1)
-        showChecks(*m_clstPlace, decodePlaceFlags(m_session.slot()));
-    else if (mode == 2)
-        encodePlaceFlags(withListChecks(*m_clstPlace, decodePlaceFlags(m_session.slot())), m_session.slot());
+    encodePlaceFlags(withListChecks(*m_clstPlace, decodePlaceFlags(slot)), slot);
 }
 
 void TPlacesPanel::btnSelPlaceClick(bool select)
@@ -67,10 +66,6 @@ void TPlacesPanel::resetToEmpty()
     m_btnSelPlace2->setEnabled(false);
     m_chkPlace->setChecked(true);
     m_chkPlace->setEnabled(false);
-}
-
-void TPlacesPanel::clearChecks()
-{
     for (int i = 0; i < m_clstPlace->itemCount(); ++i)
         m_clstPlace->setChecked(i, false);
     m_clstPlace->setItemIndex(0);
@@ -82,4 +77,4 @@ void TPlacesPanel::enableForFile()
         w->setEnabled(true);
 }
 
-void TPlacesPanel::setAccessibleNames() { m_clstPlace->setAccessibleName(plainCaption(m_grp9->title())); }
+void TPlacesPanel::setAccessibleNames() { m_clstPlace->setAccessibleName(plainCaption(title())); }

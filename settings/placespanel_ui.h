@@ -1,35 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TPlacesPanel: the place-name flags in clstPlace with select all / clear
-// all, which leave out the unused names unless chkPlace is ticked.
+// TPlacesPanel (grp9): the place-name flags in clstPlace with select all /
+// clear all, which leave out the unused names unless chkPlace is ticked.
 #pragma once
 
-#include <QObject>
+#include <QGroupBox>
 
-#include "session/editsession.h"
+#include "controls/panel_ui.h"
 
 class QCheckBox;
-class QGroupBox;
 class QPushButton;
-class QWidget;
 class TCheckListBox;
 
-class TPlacesPanel : public QObject {
+class TPlacesPanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
-    TPlacesPanel(QWidget *page, quorvane::EditSession &session);
+    explicit TPlacesPanel(QWidget *page);
 
-    // 1: bits to checks; 2: checks to bits (only the named bits change).
-    void syncPlaceFlags(int mode);
+    // Bits to checks, and checks to bits (only the listed bits change).
+    void showSlot(quorvane::ConstSlotBytes slot) override;
+    void collectSlot(quorvane::SlotBytes slot) override;
+    void resetToEmpty() override;
+    void enableForFile() override;
+    void setAccessibleNames() override;
+
     void btnSelPlaceClick(bool select);
 
-    void resetToEmpty();
-    void clearChecks();
-    void enableForFile();
-    void setAccessibleNames();
-
 private:
-    quorvane::EditSession &m_session;
-    QGroupBox *m_grp9 = nullptr;
     TCheckListBox *m_clstPlace = nullptr;
     QCheckBox *m_chkPlace = nullptr;
     QPushButton *m_btnSelPlace1 = nullptr;

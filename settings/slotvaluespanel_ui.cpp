@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/slotvaluespanel_ui.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 
 #include "controls/designed_ui.h"
-#include "gamedata/windowlists.h"
 #include "savefile/numbertext.h"
 #include "settings/numericedit_ui.h"
+#include "settings/slotvalues.h"
 
 using namespace quorvane;
 using namespace designed;
 
-TSlotValuesPanel::TSlotValuesPanel(QWidget *page)
+TSlotValuesPanel::TSlotValuesPanel(QWidget *page) : TPagePanel(page)
 {
+    setObjectName(QStringLiteral("slotValuesPanel"));
     struct Caption { const char *name; int left, top; const char *text; };
     const Caption captions[7] = {
         {"lblSt4", 10, 17, "所持金 :"}, {"lblSt5", 10, 41, "預金額 :"},  {"lblSt6", 10, 65, "時間 :"},
@@ -22,59 +21,39 @@ TSlotValuesPanel::TSlotValuesPanel(QWidget *page)
         {"lblSt10", 10, 137, "がめつさ :"},
     };
     for (std::size_t i = 0; i < m_lblSt.size(); ++i)
-        m_lblSt[i] = label(page, captions[i].name, captions[i].left, captions[i].top,
+        m_lblSt[i] = label(this, captions[i].name, captions[i].left, captions[i].top,
                            QString::fromUtf8(captions[i].text));
 
-    m_grp4 = group(page, "grp4", 10, 160, 118, 116, QStringLiteral("主人公設定"));
-    m_lblSt12 = label(m_grp4, "lblSt12", 10, 65, QStringLiteral("宿星 :"));
-    m_lblSt13 = label(m_grp4, "lblSt13", 10, 89, QStringLiteral("得意 :"));
-    m_cmbSt01 = combo(m_grp4, "cmbSt01", 48, 61, 60, texts(starEntries()));
-    m_cmbSt02 = combo(m_grp4, "cmbSt02", 48, 85, 60, texts(weaponEntries()));
-    m_cmbSt02->setMaxVisibleItems(10);
-
-    struct EditPlace { int left, top, width, maxLength; };
+    struct EditPlace { int left, top, width; };
     const EditPlace places[kValueEditCount] = {
-        {56, 13, 72, 5}, {56, 37, 72, 10}, {56, 61, 32, 3}, {96, 61, 32, 3},
-        {56, 85, 32, 3}, {96, 85, 32, 3},  {56, 109, 72, 5}, {96, 133, 32, 2},
+        {56, 13, 72}, {56, 37, 72}, {56, 61, 32}, {96, 61, 32}, {56, 85, 32}, {96, 85, 32}, {56, 109, 72}, {96, 133, 32},
     };
     for (int i = 0; i < kValueEditCount; ++i) {
         const EditPlace &p = places[i];
-        m_numericEdit[static_cast<std::size_t>(i)] = new TNumericEdit(i, page, p.left, p.top, p.width, p.maxLength);
+        m_numericEdit[static_cast<std::size_t>(i)] = new TNumericEdit(i, this, p.left, p.top, p.width);
     }
+    coverControls();
 }
 
-void TSlotValuesPanel::readSlotValues(const SlotValuesView &view)
+void TSlotValuesPanel::showSlot(ConstSlotBytes slot)
 {
     // Each text change runs edtStChange, so a stored value above an edit's
     // limit (only the bank deposit can be) is shown, and later stored, as the limit.
+    const SlotValuesView view = decodeSlotValues(slot);
     for (std::size_t i = 0; i < m_numericEdit.size(); ++i)
         m_numericEdit[i]->setText(QString::number(view.edits[i]));
 }
 
-void TSlotValuesPanel::writeSlotValues(SlotValuesView &view)
+void TSlotValuesPanel::collectSlot(SlotBytes slot)
 {
+    SlotValuesView view = decodeSlotValues(slot); // the lists' bytes stay as they are
     for (std::size_t i = 0; i < m_numericEdit.size(); ++i)
         view.edits[i] = editValue(m_numericEdit[i]->text().toStdString());
-}
-
-void TSlotValuesPanel::readSlotChoices(const SlotValuesView &view)
-{
-    // Stored values a list cannot show arrive as its catch-all entry.
-    m_cmbSt01->setCurrentIndex(view.star);
-    m_cmbSt02->setCurrentIndex(view.weapon);
-}
-
-void TSlotValuesPanel::writeSlotChoices(SlotValuesView &view)
-{
-    // A list left on its catch-all entry keeps a stored value it cannot show.
-    view.star = m_cmbSt01->currentIndex();
-    view.weapon = m_cmbSt02->currentIndex();
+    encodeSlotValues(view, slot);
 }
 
 void TSlotValuesPanel::resetToEmpty()
 {
-    m_cmbSt01->setCurrentIndex(0);
-    m_cmbSt02->setCurrentIndex(0);
     for (TNumericEdit *edit : m_numericEdit)
         edit->setText(QStringLiteral("0"));
 }
@@ -86,8 +65,6 @@ void TSlotValuesPanel::setAccessibleNames()
     const std::pair<int, int> buddies[] = {{4, 0}, {5, 1}, {6, 2}, {8, 4}, {9, 6}, {10, 7}};
     for (const auto &[lbl, edit] : buddies)
         m_lblSt[static_cast<std::size_t>(lbl - 4)]->setBuddy(m_numericEdit[static_cast<std::size_t>(edit)]);
-    m_lblSt12->setBuddy(m_cmbSt01);
-    m_lblSt13->setBuddy(m_cmbSt02);
     m_numericEdit[0]->setAccessibleName(caption(4));
     m_numericEdit[1]->setAccessibleName(caption(5));
     m_numericEdit[2]->setAccessibleName(caption(6) + QStringLiteral("（時）"));
@@ -98,6 +75,4 @@ void TSlotValuesPanel::setAccessibleNames()
     m_numericEdit[5]->setAccessibleName(axes.section(u'・', 1));
     m_numericEdit[6]->setAccessibleName(caption(9));
     m_numericEdit[7]->setAccessibleName(caption(10));
-    m_cmbSt01->setAccessibleName(plainCaption(m_lblSt12->text()));
-    m_cmbSt02->setAccessibleName(plainCaption(m_lblSt13->text()));
 }

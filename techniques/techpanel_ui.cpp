@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "techniques/techpanel_ui.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -15,20 +14,21 @@
 using namespace quorvane;
 using namespace designed;
 
-TTechniquesPanel::TTechniquesPanel(QWidget *page, EditSession &session) : m_session(session)
+TTechniquesPanel::TTechniquesPanel(QWidget *page, EditSession &session)
+    : QGroupBox(QStringLiteral("極意習得した技"), page), m_session(session)
 {
-    m_grp6 = group(page, "grp6", 137, 7, 271, 148, QStringLiteral("極意習得した技"));
-    m_clstTec = place(new TCheckListBox(m_grp6), "clstTec", 87, 14, 174, 124);
+    place(this, "grp6", 137, 7, 271, 148);
+    m_clstTec = place(new TCheckListBox(this), "clstTec", 87, 14, 174, 124);
     const auto captions = tecModeCaptions();
     for (int k = 1; k <= kTecModeCount; ++k) {
-        auto *rd = new QRadioButton(u8(captions[static_cast<std::size_t>(k - 1)]), m_grp6);
+        auto *rd = new QRadioButton(u8(captions[static_cast<std::size_t>(k - 1)]), this);
         const QByteArray name = "rdTec" + QByteArray::number(k);
         place(rd, name.constData(), 14, 22 + 20 * (k - 1), 60, 17);
         m_rdTec[static_cast<std::size_t>(k - 1)] = rd;
     }
     m_rdTec[0]->setChecked(true);
-    m_btnSelWaz1 = button(m_grp6, "btnSelWaz1", 12, 89, 62, 23, QStringLiteral("全選択"));
-    m_btnSelWaz2 = button(m_grp6, "btnSelWaz2", 12, 112, 62, 23, QStringLiteral("全解除"));
+    m_btnSelWaz1 = button(this, "btnSelWaz1", 12, 89, 62, 23, QStringLiteral("全選択"));
+    m_btnSelWaz2 = button(this, "btnSelWaz2", 12, 112, 62, 23, QStringLiteral("全解除"));
 
     for (int k = 1; k <= kTecModeCount; ++k)
         connect(m_rdTec[static_cast<std::size_t>(k - 1)], &QRadioButton::toggled, this, [this, k](bool on) {
@@ -49,33 +49,33 @@ void TTechniquesPanel::fillTecList(int mode)
     m_clstTec->setItemIndex(0);
 }
 
-void TTechniquesPanel::readTecChecks()
+void TTechniquesPanel::showSlot(ConstSlotBytes slot)
 {
-    const std::vector<bool> checks = decodeTecChecks(m_session.slot(), m_session.tecMode);
+    const std::vector<bool> checks = decodeTecChecks(slot, m_mode);
     const int n = std::min(m_clstTec->itemCount(), static_cast<int>(checks.size()));
     for (int k = 0; k < n; ++k)
         m_clstTec->setChecked(k, checks[static_cast<std::size_t>(k)]);
     m_clstTec->setItemIndex(0);
 }
 
-void TTechniquesPanel::writeTecChecks()
+void TTechniquesPanel::collectSlot(SlotBytes slot)
 {
     // Only the flags of the listed items change; every other bit of bytes
     // 653..684 keeps its value.
     std::vector<bool> checks(static_cast<std::size_t>(m_clstTec->itemCount()));
     for (std::size_t k = 0; k < checks.size(); ++k)
         checks[k] = m_clstTec->checked(static_cast<int>(k));
-    encodeTecChecks(checks, m_session.tecMode, m_session.slot());
+    encodeTecChecks(checks, m_mode, slot);
 }
 
 void TTechniquesPanel::rdTecClick(int mode)
 {
-    if (mode == m_session.tecMode || mode < 1 || mode > kTecModeCount)
+    if (mode == m_mode || mode < 1 || mode > kTecModeCount)
         return;
-    writeTecChecks(); // commit under the old mode
-    m_session.tecMode = mode;
+    collectSlot(m_session.slot()); // commit under the old mode
+    m_mode = mode;
     fillTecList(mode);
-    readTecChecks();
+    showSlot(m_session.slot());
     m_clstTec->setItemIndex(0);
 }
 
@@ -94,12 +94,10 @@ void TTechniquesPanel::enableFileControls(bool on)
 
 void TTechniquesPanel::resetToEmpty()
 {
+    // The mode first, so that checking mode 1 below stores nothing.
+    m_mode = 1;
     enableFileControls(false);
     m_rdTec[0]->setChecked(true);
-}
-
-void TTechniquesPanel::clearList()
-{
     fillTecList(1);
     for (int i = 0; i < m_clstTec->itemCount(); ++i)
         m_clstTec->setChecked(i, false);
@@ -108,4 +106,4 @@ void TTechniquesPanel::clearList()
 
 void TTechniquesPanel::enableForFile() { enableFileControls(true); }
 
-void TTechniquesPanel::setAccessibleNames() { m_clstTec->setAccessibleName(plainCaption(m_grp6->title())); }
+void TTechniquesPanel::setAccessibleNames() { m_clstTec->setAccessibleName(plainCaption(title())); }

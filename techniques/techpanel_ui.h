@@ -1,44 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TTechniquesPanel: the technique checklist clstTec of grp6 and its three
-// views, the session's technique mode. The ticks are a working copy of the
-// slot's technique flags: they reach the image only through writeTecChecks
-// (mode switch, slot switch, save).
+// TTechniquesPanel (grp6): the technique checklist clstTec and its three
+// views (modes). The ticks are a working copy of the slot's technique flags:
+// they reach the slot only when collected (mode switch, slot switch, save).
 #pragma once
 
-#include <QObject>
+#include <QGroupBox>
 #include <array>
 
+#include "controls/panel_ui.h"
 #include "session/editsession.h"
 
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class QWidget;
 class TCheckListBox;
 
-class TTechniquesPanel : public QObject {
+class TTechniquesPanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
+    // A mode switch stores the ticks into the session's selected slot.
     TTechniquesPanel(QWidget *page, quorvane::EditSession &session);
 
+    void showSlot(quorvane::ConstSlotBytes slot) override;
+    void collectSlot(quorvane::SlotBytes slot) override;
+    // Mode 1's list with nothing ticked, the mode buttons disabled.
+    void resetToEmpty() override;
+    void enableForFile() override;
+    void setAccessibleNames() override;
+
+    // The list's mode, 1..3 (rdTec1..3).
+    int mode() const { return m_mode; }
+
     void fillTecList(int mode);
-    void readTecChecks();
-    void writeTecChecks();
     void rdTecClick(int mode);
     void btnSelWazClick(bool select);
-
-    void resetToEmpty();
-    // Back to mode 1's list with nothing ticked (the last step of the empty window).
-    void clearList();
-    void enableForFile();
-    void setAccessibleNames();
 
 private:
     // The mode buttons and the select buttons need a file.
     void enableFileControls(bool on);
 
     quorvane::EditSession &m_session;
-    QGroupBox *m_grp6 = nullptr;
+    int m_mode = 1;
     TCheckListBox *m_clstTec = nullptr;
     std::array<QRadioButton *, 3> m_rdTec{}; // rdTec1..3
     QPushButton *m_btnSelWaz1 = nullptr;

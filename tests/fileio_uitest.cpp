@@ -227,7 +227,7 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        saveImage(*t.w)[100] ^= 0x5A; // slot 1, in memory
+        slotBytes(*t.w, 1)[100] ^= 0x5A; // slot 1, in memory
         QVERIFY(t.saveWithYes());
         const QByteArray saved = readFile(path);
         QCOMPARE(saved.size(), original.size());
@@ -318,8 +318,8 @@ private slots:
         const QByteArray there = change.isEmpty() || change == "directory" ? original : readFile(path);
         disk.fault = Fault(fault);
         // Changes in both halves of slot 1, so that a half-written slot differs.
-        saveImage(*t.w)[500] ^= 0xFF;
-        saveImage(*t.w)[2000] ^= 0xFF;
+        slotBytes(*t.w, 1)[500] ^= 0xFF;
+        slotBytes(*t.w, 1)[2000] ^= 0xFF;
         const std::size_t before = t.prompter.shown.size();
         t.saveAnswering(true);
         // The committed slot stays in memory: its checksum is the recomputed one.
@@ -393,7 +393,7 @@ private slots:
         const QString warned = QStringLiteral("セーブNo.1 のデータを保存します。\n"
                                               "ディスク上のこのセーブは、開いた後に変更されています。\n"
                                               "よろしいですか？");
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         t.saveAnswering(false);
         QCOMPARE(t.prompter.shown.back().caption, QStringLiteral("保存確認"));
         QCOMPARE(t.prompter.shown.back().text, told ? warned : plain);
@@ -418,7 +418,7 @@ private slots:
         const QString path = writeFile(dir, "sync.srm", original);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         {
             SyscallFault fault(1);
             t.saveAnswering(true);
@@ -447,7 +447,7 @@ private slots:
         const ino_t inode = inodeOf(path);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         {
             SyscallFault fault(0, error);
             QVERIFY(t.saveWithYes());
@@ -484,7 +484,7 @@ private slots:
                     0);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         {
             SyscallFault fault(failingSync, renameError, 1);
             t.saveAnswering(true);
@@ -516,7 +516,7 @@ private slots:
         const ino_t inode = inodeOf(path);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         QVERIFY(t.saveWithYes());
         QCOMPARE(inodeOf(path), inode);
         QCOMPARE(quint8(readFile(path)[102]), quint8(original[102] ^ 0x5A));
@@ -551,7 +551,7 @@ private slots:
         }
         WindowUnderTest t({text});
         QVERIFY(action(*t.w, "menuFileSave")->isEnabled());
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         QVERIFY(t.saveWithYes());
         FILE *f = std::fopen(native.c_str(), "rb");
         QVERIFY(f);
@@ -617,7 +617,7 @@ private slots:
             QSKIP("this system cannot tell whether another program has a file open");
         WindowUnderTest t;
         t.openThroughMenu(path);
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         QFile emulator(path);
         QVERIFY(emulator.open(QIODevice::ReadWrite));
         QVERIFY(t.saveWithYes());
@@ -630,7 +630,7 @@ private slots:
         QCOMPARE(quint8(emulator.read(1)[0]), quint8(original[102] ^ 0x5A));
         emulator.close();
         QCOMPARE(filesIn(dir).size(), 1);
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         t.saveAnswering(false);
         QCOMPARE(t.prompter.shown.back().text, kPlainQuestion);
     }
@@ -678,7 +678,7 @@ private slots:
         const ino_t inode = inodeOf(real);
         WindowUnderTest t;
         t.openThroughMenu(path);
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         QVERIFY(t.saveWithYes());
         const QByteArray saved = readFile(real);
         QCOMPARE(quint8(saved[102]), quint8(original[102] ^ 0x5A));
@@ -729,7 +729,7 @@ private slots:
         }
         const QByteArray before = readFile(path);
         const ino_t inode = inodeOf(path);
-        saveImage(*t.w)[100] ^= 0x5A;
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
         QVERIFY(t.saveWithYes());
         const QByteArray saved = readFile(path);
         QCOMPARE(saved.size(), before.size());

@@ -22,7 +22,8 @@
 
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
-#include "grids/gridrules.h"
+#include "party/partygrids.h"
+#include "settings/settingsgrids.h"
 #include "naming/namecodes.h"
 #include "naming/unisetname_ui.h"
 #include "platform/fonts.h"
@@ -239,20 +240,24 @@ private slots:
         WindowUnderTest t;
         QDialog &dialog = nameDialog(*t.w);
         if (box.startsWith(QLatin1String("sGrid"))) {
-            const int tag = box.mid(5).toInt();
-            TStringGrid *grid = sGrid(*t.w, tag);
+            const int n = box.mid(5).toInt();
+            TStringGrid *grid = sGrid(*t.w, n);
+            const quorvane::GridDescription &d = n == 1   ? quorvane::statusGrid()
+                                                 : n == 2 ? quorvane::equipmentGrid()
+                                                 : n == 3 ? quorvane::inventoryGrid()
+                                                          : quorvane::enemyLevelGrid();
             for (int col = 1; col < grid->colCount(); ++col) {
-                if (col == quorvane::gridNameColumn(tag))
+                if (col == d.nameColumn())
                     continue;
                 QString widest;
                 const QFontMetrics metrics(grid->font());
                 for (int row = 1; row < grid->rowCount(); ++row) {
-                    const QString number = widestNumber(grid->font(), quorvane::gridValueLimit(tag, col, row),
-                                                        quorvane::gridTextLimit(tag, row));
+                    const QString number = widestNumber(grid->font(), quorvane::gridValueLimit(d, col, row),
+                                                        quorvane::gridTextLimit(d, row));
                     if (metrics.horizontalAdvance(number) > metrics.horizontalAdvance(widest))
                         widest = number;
                 }
-                if (quorvane::gridColumnHoldsCodes(tag, col) &&
+                if (d.kind(col) == quorvane::GridDescription::Kind::Code &&
                     metrics.horizontalAdvance(QStringLiteral("-")) > metrics.horizontalAdvance(widest))
                     widest = QStringLiteral("-");
                 // The cell is drawn without its grid line, its text 2 pixels in from either side.

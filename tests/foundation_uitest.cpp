@@ -360,7 +360,7 @@ private slots:
         TFrmMain &w = *t.w;
         // Changes in memory to all three slots; switch to slot 2 and save it.
         for (int s = 0; s < 3; ++s)
-            saveImage(w)[static_cast<std::size_t>(s) * 2730 + 1000] ^= 0xFF;
+            slotBytes(w, s + 1)[1000] ^= 0xFF;
         t.saveAnswering(false);
         QCOMPARE(readFile(path), original); // No changes nothing
 

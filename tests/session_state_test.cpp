@@ -34,11 +34,15 @@ TEST(EditSession, LoadKeepsTheFileAsWorkingCopyAndDiskImage)
 {
     const auto file = fileWith({true, true, false}, 5);
     EditSession s;
-    s.image.fill(0xAA);
+    s.loadFileBytes(fileWith({true, true, true}, 6));
     s.loadFileBytes(file);
-    for (std::size_t i = 0; i < kImageSize; ++i) {
-        ASSERT_EQ(s.image[i], file[i + kImageFileOffset]) << i;
-        ASSERT_EQ(s.diskImage[i], file[i + kImageFileOffset]) << i;
+    for (std::size_t i = 0; i < kImageSize; ++i)
+        ASSERT_EQ(s.image()[i], file[i + kImageFileOffset]) << i;
+    // The disk image is the file: no slot counts as changed on disk.
+    for (int n = 1; n <= kSlotCount; ++n) {
+        s.selectSlot(n);
+        EXPECT_FALSE(s.slotChangedOnDisk(file)) << n;
+        EXPECT_EQ(s.slotFileOffset(), kImageFileOffset + slotBaseOf(n));
     }
 }
 
@@ -77,43 +81,40 @@ TEST(EditSession, OnlyTheSelectedSlotOfTheDiskCounts)
 
 TEST(EditSession, AWrittenSlotBecomesTheDiskImageOfThatSlotAlone)
 {
+    const auto file = fileWith({true, true, true}, 13);
     EditSession s;
-    s.loadFileBytes(fileWith({true, true, true}, 13));
+    s.loadFileBytes(file);
+    for (int n = 1; n <= kSlotCount; ++n)
+        for (std::uint8_t &b : s.slotNumbered(n))
+            b = static_cast<std::uint8_t>(b + 1);
     s.selectSlot(3);
-    const SaveImage before = s.diskImage;
-    for (std::size_t i = 0; i < kImageSize; ++i)
-        s.image[i] = static_cast<std::uint8_t>(s.image[i] + 1);
     s.sealSlot();
-    const SaveImage edited = s.image;
-    SaveImage sealed = edited;
+    SaveImage sealed{};
+    loadImageFromFileBytes(sealed, file);
+    for (std::uint8_t &b : sealed)
+        b = static_cast<std::uint8_t>(b + 1);
     slotChecksum(sealed, slotBaseOf(3));
-    EXPECT_EQ(s.image, sealed);
+    EXPECT_EQ(s.image(), sealed);
 
+    // What the disk now holds: slot 3 as written, the others as loaded.
+    auto written = file;
+    std::copy(s.slot().begin(), s.slot().end(), written.begin() + static_cast<std::ptrdiff_t>(s.slotFileOffset()));
+    EXPECT_TRUE(s.slotChangedOnDisk(written));
     s.slotWritten();
-    for (std::size_t i = 0; i < kImageSize; ++i) {
-        const bool inSlot = i >= slotBaseOf(3);
-        ASSERT_EQ(s.diskImage[i], inSlot ? s.image[i] : before[i]) << i;
+    EXPECT_FALSE(s.slotChangedOnDisk(written));
+    for (int n : {1, 2}) {
+        s.selectSlot(n);
+        EXPECT_FALSE(s.slotChangedOnDisk(file)) << n;
     }
 }
 
-TEST(EditSession, TheEmptyWindowForgetsTheSelectionButNotTheEvents)
+TEST(EditSession, TheEmptyWindowForgetsTheFileAndTheSlot)
 {
     EditSession s;
-    s.fileName = "/saves/a.srm";
+    s.setFileName("/saves/a.srm");
     s.selectSlot(3);
-    s.shownMember = 4;
-    s.copySource = 5;
-    s.tecMode = 2;
-    s.slotEvents()[3] = 1;
-    s.resetSelection();
+    EXPECT_TRUE(s.fileOpen());
+    s.closeFile();
     EXPECT_FALSE(s.fileOpen());
     EXPECT_EQ(s.slotNumber(), 1);
-    EXPECT_EQ(s.shownMember, 1);
-    EXPECT_EQ(s.copySource, 1);
-    EXPECT_EQ(s.tecMode, 1);
-    EXPECT_EQ(s.eventState[2][3], 1);
-    s.clearEvents();
-    for (const EventRecord &record : s.eventState)
-        for (std::uint8_t b : record)
-            EXPECT_EQ(b, 0);
 }

@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(control<QLabel>(w, "lblSt16")->text(), samples[index]);
         }
         // A slot of type 4 read by a slot switch shows the fifth portrait.
-        saveImage(*t.w)[2730 + 577] = 4;
+        slotBytes(*t.w, 2)[577] = 4;
         menuSelSave(w, 2)->trigger();
         QCOMPARE(portraitShown(w), 4);
         QCOMPARE(control<QLabel>(w, "lblSt16")->text(), samples[4]);

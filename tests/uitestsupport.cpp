@@ -16,7 +16,10 @@
 #include "controls/myedit_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
+#include "grids/codepickers_ui.h"
+#include "naming/heropanel_ui.h"
 #include "naming/unisetname_ui.h"
+#include "party/partypanel_ui.h"
 #include "techniques/techpanel_ui.h"
 
 QByteArray makeSaveBytes(std::initializer_list<int> validSlots, int size)
@@ -167,14 +170,20 @@ TMyEdit *editNmCode(QObject &d, int k) { return control<TMyEdit>(d, QStringLiter
 QAction *action(QObject &w, const QString &name) { return control<QAction>(w, name); }
 
 // The one place of the tests that reads the window's own members.
-quorvane::SaveImage &saveImage(TFrmMain &w) { return w.session().image; }
+const quorvane::SaveImage &saveImage(TFrmMain &w) { return w.session().image(); }
+quorvane::SlotBytes slotBytes(TFrmMain &w, int slot) { return w.session().slotNumbered(slot); }
 QString openFileName(TFrmMain &w) { return w.openFileName(); }
 int selectedSlot(TFrmMain &w) { return w.session().slotNumber(); }
-int shownMember(TFrmMain &w) { return w.session().shownMember; }
-int techniqueMode(TFrmMain &w) { return w.session().tecMode; }
-std::array<std::uint8_t, 8> nameCodes(TFrmMain &w) { return w.session().nameCodes; }
-QDialog &nameDialog(TFrmMain &w) { return w.nameDialog(); }
-int pickerGrid(TFrmMain &w) { return w.pickerGrid(); }
+int shownMember(TFrmMain &w) { return control<TPartyPanel>(w, QStringLiteral("partyPanel"))->shownMember(); }
+int techniqueMode(TFrmMain &w) { return control<TTechniquesPanel>(w, QStringLiteral("grp6"))->mode(); }
+std::array<std::uint8_t, 8> nameCodes(TFrmMain &w) { return control<THeroPanel>(w, QStringLiteral("grp4"))->nameCodes(); }
+QDialog &nameDialog(TFrmMain &w) { return *control<QDialog>(w, QStringLiteral("FrmName")); }
+int pickerGrid(TFrmMain &w)
+{
+    // The number in the served grid's name: 2 for sGrid2, 3 for sGrid3.
+    const TStringGrid *grid = control<TCodePickers>(w, QStringLiteral("codePickers"))->pickerGrid();
+    return grid ? grid->objectName().mid(5).toInt() : 0;
+}
 
 QRect pickerPlaceOver(TStringGrid *grid, int col, int row, const QComboBox *picker)
 {
@@ -198,7 +207,7 @@ bool pickerCoversCell(TStringGrid *grid, int col, int row, QComboBox *picker)
     return true;
 }
 void focusPages(TFrmMain &w) { w.focusPageControl(); }
-void techniqueModeClick(TFrmMain &w, int mode) { control<TTechniquesPanel>(w, QStringLiteral("techniquesPanel"))->rdTecClick(mode); }
+void techniqueModeClick(TFrmMain &w, int mode) { control<TTechniquesPanel>(w, QStringLiteral("grp6"))->rdTecClick(mode); }
 
 QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString itemText(int code) { return u8(quorvane::itemName(code)); }

@@ -145,7 +145,9 @@ QAction *action(QObject &w, const QString &name);
 
 // --- window state ---------------------------------------------------------
 // The working copy of the file's slots, as the window holds it.
-quorvane::SaveImage &saveImage(TFrmMain &w);
+const quorvane::SaveImage &saveImage(TFrmMain &w);
+// Slot 1..3 of the working copy, to change in memory.
+quorvane::SlotBytes slotBytes(TFrmMain &w, int slot);
 // The name of the open file; empty when none is open.
 QString openFileName(TFrmMain &w);
 // The selected slot, 1..3.

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// THeroPanel (grp4): the protagonist's name, star and favourite weapon. The
+// name, slot bytes 248..255, is held as its eight codes from showing to
+// collecting the slot and shown in editCharaName; btnRename opens the
+// name-change dialog.
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+
+#include "controls/panel_ui.h"
+#include "naming/namecodes.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TFrmName;
+
+class THeroPanel : public QGroupBox, public TSlotPanel {
+    Q_OBJECT
+public:
+    // The name dialog belongs to the page's window.
+    explicit THeroPanel(QWidget *page);
+
+    void showSlot(quorvane::ConstSlotBytes slot) override;
+    void collectSlot(quorvane::SlotBytes slot) override;
+    void resetToEmpty() override;
+    void enableForFile() override;
+    void setAccessibleNames() override;
+
+    void btnRenameClick();
+
+    // What the dialog starts from and hands back.
+    QString shownName() const;
+    quorvane::NameCodes nameCodes() const { return m_nameCodes; }
+    void takeName(const QString &text, const quorvane::NameCodes &codes);
+
+private:
+    quorvane::NameCodes m_nameCodes{};
+    QLabel *m_lblSt12 = nullptr;
+    QLabel *m_lblSt13 = nullptr;
+    QComboBox *m_cmbSt01 = nullptr;
+    QComboBox *m_cmbSt02 = nullptr;
+    QLabel *m_lblSt11 = nullptr;
+    QLineEdit *m_editCharaName = nullptr;
+    QPushButton *m_btnRename = nullptr;
+    TFrmName *m_frmName = nullptr;
+};

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The value grids of the settings pages as the grid editing sees them.
+#pragma once
+
+#include "grids/gridrules.h"
+
+namespace quorvane {
+
+// sGrid3: code, count and item name of inventory places 1..32.
+const GridDescription &inventoryGrid();
+// sGrid4: the level of enemy categories 1..17.
+const GridDescription &enemyLevelGrid();
+
+} // namespace quorvane
