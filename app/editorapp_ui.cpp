@@ -125,7 +125,7 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
     platform::ignoreFileSizeSignal();
 
     TApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.quorvane.Quorvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
     QApplication::setWindowIcon(TFrmMain::applicationIcon()); // the name dialog's too
     try {
         loadJapaneseTranslations(app);

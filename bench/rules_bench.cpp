@@ -67,7 +67,7 @@ struct ShownSlot {
 
 ShownSlot readSlot(ConstSlotBytes slot, int member, int tecMode)
 {
-    return ShownSlot{partyEntryOf(slot[slotfield::partySize]),
+    return ShownSlot{partyEntryOf(slot[slotlayout::partySize.offset]),
                      decodeCharaRecord(charaRecordAt(slot, member)),
                      decodeSlotValues(slot),
                      decodeNameCodes(slot),
@@ -85,7 +85,7 @@ void writeSlot(const ShownSlot &v, SaveImage &image, std::size_t base, int membe
     const SlotBytes slot = slotAt(image, base);
     encodeTecChecks(v.tecChecks, tecMode, slot);
     encodeCharaRecord(v.chara, charaRecordAt(slot, member));
-    slot[slotfield::partySize] = encodePartySize(slot[slotfield::partySize], v.partyEntry);
+    slot[slotlayout::partySize.offset] = encodePartySize(slot[slotlayout::partySize.offset], v.partyEntry);
     encodeSlotValues(v.values, slot);
     encodeNameCodes(v.name, slot);
     encodeInventory(v.inventory, slot);

@@ -15,8 +15,8 @@ constexpr std::array<std::string_view, 17> kEnemyCategories{
     "不死系", "両生系", "蛇系",   "無機系", "昆虫系", "有翼系", "亡霊系", "妖精系"};
 constexpr std::array<std::string_view, 5> kFirstSchools{"（なし）", "玄武術", "蒼龍術", "白虎術", "朱鳥術"};
 constexpr std::array<std::string_view, 3> kSecondSchools{"（なし）", "太陽術", "月術"};
-constexpr std::array<std::string_view, 5> kStars{"歳星", "螢惑", "鎮星", "太白", "辰星"};
-constexpr std::array<std::string_view, 9> kWeapons{"剣", "大剣", "斧", "棍棒", "小剣", "槍", "弓", "素手", "なし"};
+constexpr std::array<std::string_view, kStarEntryCount> kStars{"歳星", "螢惑", "鎮星", "太白", "辰星"};
+constexpr std::array<std::string_view, kWeaponEntryCount> kWeapons{"剣", "大剣", "斧", "棍棒", "小剣", "槍", "弓", "素手", "なし"};
 constexpr std::array<std::string_view, 3> kTecModes{"技極意", "見切り", "固有技"};
 
 } // namespace

@@ -23,6 +23,8 @@ std::span<const std::string_view> enemyCategories();
 std::span<const std::string_view> firstSchoolEntries();
 std::span<const std::string_view> secondSchoolEntries();
 // cmbSt01: the five stars; cmbSt02: the favourite weapons, "なし" last.
+inline constexpr int kStarEntryCount = 5;
+inline constexpr int kWeaponEntryCount = 9;
 std::span<const std::string_view> starEntries();
 std::span<const std::string_view> weaponEntries();
 // The last entry of cmbCharaMsg, after the protagonists.

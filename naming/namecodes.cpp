@@ -77,14 +77,14 @@ NameCodes decodeNameCodes(ConstSlotBytes slot)
 {
     NameCodes codes{};
     for (std::size_t i = 0; i < codes.size(); ++i)
-        codes[i] = static_cast<std::uint8_t>(readField(slot, namefield::nameCodes + i, 1));
+        codes[i] = static_cast<std::uint8_t>(readField(slot, slotlayout::nameCodes.at(i), 1));
     return codes;
 }
 
 void encodeNameCodes(const NameCodes &codes, SlotBytes slot)
 {
     for (std::size_t i = 0; i < codes.size(); ++i)
-        writeField(slot, namefield::nameCodes + i, 1, codes[i]);
+        writeField(slot, slotlayout::nameCodes.at(i), 1, codes[i]);
 }
 
 std::string loadedNameText(const NameCodes &codes)

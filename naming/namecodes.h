@@ -15,16 +15,11 @@
 
 namespace quorvane {
 
-namespace namefield {
-// Eight character codes, first character first; a shorter name is padded
-// with the blank code 80.
-inline constexpr std::size_t nameCodes = slotlayout::nameCodes.offset;
-inline constexpr std::size_t nameLength = slotlayout::nameCodes.length;
-} // namespace namefield
-
-
-using NameCodes = std::array<std::uint8_t, namefield::nameLength>; // charaNameCodes
-using NameCodeFields = std::array<int, namefield::nameLength>;     // numbers of editNmCode 1..8
+// Eight character codes (slotlayout::nameCodes), first character first; a
+// shorter name is padded with the blank code 80.
+inline constexpr std::size_t kNameLength = slotlayout::nameCodes.length;
+using NameCodes = std::array<std::uint8_t, kNameLength>; // charaNameCodes
+using NameCodeFields = std::array<int, kNameLength>;     // numbers of editNmCode 1..8
 
 // One two-byte character: 80 and 230 give the ideographic space, 81..255
 // their table glyph, anything else "△".

@@ -169,7 +169,7 @@ QString widestName(const QFont &font)
             width = w;
         }
     }
-    return widest.repeated(static_cast<qsizetype>(namefield::nameLength));
+    return widest.repeated(static_cast<qsizetype>(kNameLength));
 }
 
 TNameEdit::TNameEdit(QWidget *parent) : QLineEdit(parent)

@@ -87,11 +87,11 @@ int statusLimit(int row)
     return 0;
 }
 
-std::array<int, kStatusRowCount> statusPreset(int tag)
+std::array<int, kStatusRowCount> statusPreset(int preset)
 {
     std::array<int, kStatusRowCount> values{};
     for (int row = 1; row <= kStatusRowCount; ++row)
-        values[row - 1] = tag == 1 ? 1 : statusLimit(row);
+        values[row - 1] = preset == 1 ? 1 : statusLimit(row);
     return values;
 }
 
@@ -103,12 +103,12 @@ CharaView decodeCharaRecord(ConstCharaRecordBytes r)
     v.appearanceEntry = std::min(look, kUnknownAppearanceEntry);
 
     std::array<int, kStatusRowCount + 1> stored{}; // by row, 1-based
-    stored[kHpRow] = static_cast<int>(readField(r, hp.offset, hp.width));
+    stored[kHpRow] = static_cast<int>(readField(r, hp));
     stored[kLpRow] = r[currentLp.offset] == kLpUnset ? 0 : r[currentLp.offset];
     for (int i = 0; i < 4; ++i)
         stored[kFirstOneByteRow + i] = r[currentWp.offset + i];
     stored[kSwordRow] = bitsOf(r[swordLevel.offset], 0, kLevelBits);
-    const std::uint32_t packed = readField(r, packedLevels.offset, packedLevels.width);
+    const std::uint32_t packed = readField(r, packedLevels);
     for (int i = 0; i < 4; ++i)
         stored[kFirstPackedRow + i] = static_cast<int>(bitField(packed, kLevelBits * i, kLevelBits));
 
@@ -124,10 +124,10 @@ CharaView decodeCharaRecord(ConstCharaRecordBytes r)
         v.status[row - 1] = std::min(stored[row], statusLimit(row));
 
     // sGrid2 shows the equipment first, then techniques and spells.
-    for (std::size_t i = 0; i < weapons.width + armour.width; ++i)
+    for (std::size_t i = 0; i < weapons.length + armour.length; ++i)
         v.codes[i] = r[weapons.offset + i];
-    for (std::size_t i = 0; i < techniques.width + spells.width; ++i)
-        v.codes[weapons.width + armour.width + i] = r[techniques.offset + i];
+    for (std::size_t i = 0; i < techniques.length + spells.length; ++i)
+        v.codes[weapons.length + armour.length + i] = r[techniques.offset + i];
     return v;
 }
 
@@ -143,7 +143,7 @@ void encodeCharaRecord(const CharaView &v, CharaRecordBytes r)
     else if (r[appearance.offset] < kUnknownAppearanceEntry)
         r[appearance.offset] = byteOf(kUnknownAppearanceEntry);
 
-    writeField(r, hp.offset, hp.width, static_cast<std::uint32_t>(row(kHpRow)));
+    writeField(r, hp, static_cast<std::uint32_t>(row(kHpRow)));
     const std::uint8_t name = r[nameIndex.offset];
     r[currentLp.offset] = row(kLpRow) == 0 && (name == 8 || name == 10) ? byteOf(kLpUnset) : byteOf(row(kLpRow));
     for (int i = 0; i < 4; ++i)
@@ -153,15 +153,15 @@ void encodeCharaRecord(const CharaView &v, CharaRecordBytes r)
     std::uint32_t packed = 0;
     for (int i = 0; i < 4; ++i)
         packed = withBitField(packed, kLevelBits * i, kLevelBits, static_cast<std::uint32_t>(row(kFirstPackedRow + i)));
-    writeField(r, packedLevels.offset, packedLevels.width, packed);
+    writeField(r, packedLevels, packed);
 
     r[school1.offset] = schoolByte(row(kSchool1Row), school1BitsOf(v.school1Entry), kSchool1NoneBits);
     r[school2.offset] = schoolByte(row(kSchool2Row), school2BitsOf(v.school2Entry), kSchool2NoneBits);
 
-    for (std::size_t i = 0; i < weapons.width + armour.width; ++i)
+    for (std::size_t i = 0; i < weapons.length + armour.length; ++i)
         r[weapons.offset + i] = byteOf(v.codes[i]);
-    for (std::size_t i = 0; i < techniques.width + spells.width; ++i)
-        r[techniques.offset + i] = byteOf(v.codes[weapons.width + armour.width + i]);
+    for (std::size_t i = 0; i < techniques.length + spells.length; ++i)
+        r[techniques.offset + i] = byteOf(v.codes[weapons.length + armour.length + i]);
     // Bytes 15..16 (notShown) are left as they are.
 }
 

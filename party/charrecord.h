@@ -18,11 +18,8 @@ inline constexpr int kPartyMemberCount = slotlayout::charaRecordCount;
 using CharaRecordBytes = std::span<std::uint8_t, kCharaRecordSize>;
 using ConstCharaRecordBytes = std::span<const std::uint8_t, kCharaRecordSize>;
 
-// One field of a record: offset within the record and width in bytes.
-struct RecordField {
-    std::size_t offset;
-    std::size_t width;
-};
+// One field of a record: its offset within the record and its length.
+using RecordField = slotlayout::Range;
 
 // CharacterRecord layout. All values unsigned; the one two-byte field (HP) is
 // little-endian.
@@ -55,19 +52,15 @@ constexpr bool fieldsTileRecord()
 {
     std::size_t next = 0;
     for (const RecordField &f : charfield::all) {
-        if (f.offset != next || f.width == 0)
+        if (f.offset != next || f.length == 0)
             return false;
-        next = f.offset + f.width;
+        next = f.offset + f.length;
     }
     return next == kCharaRecordSize;
 }
 static_assert(fieldsTileRecord());
 
-// Slot offset of member n's record (n = 1..6): 2, 43, 84, 125, 166, 207.
-constexpr std::size_t charaRecordOffset(int member)
-{
-    return slotlayout::charaRecords.at(kCharaRecordSize * static_cast<std::size_t>(member - 1));
-}
+using slotlayout::charaRecordOffset;
 static_assert(charaRecordOffset(kPartyMemberCount) + kCharaRecordSize == slotlayout::charaRecords.end());
 
 // Record of member 1..6 within a slot.
@@ -85,9 +78,9 @@ inline constexpr int kStatusRowCount = 13;
 // sGrid2 rows 1..24: weapons 1..4, armour 1..4, techniques 1..8, spells 1..8.
 inline constexpr int kCodeRowCount = 24;
 // Rows 9..24 show technique names: the equipment rows come first.
-inline constexpr int kFirstTechniqueCodeRow = static_cast<int>(charfield::weapons.width + charfield::armour.width) + 1;
+inline constexpr int kFirstTechniqueCodeRow = static_cast<int>(charfield::weapons.length + charfield::armour.length) + 1;
 static_assert(kCodeRowCount == kFirstTechniqueCodeRow - 1 +
-                                   static_cast<int>(charfield::techniques.width + charfield::spells.width));
+                                   static_cast<int>(charfield::techniques.length + charfield::spells.length));
 // sGrid1 row of spell school 1 (cmbJutu1) or 2 (cmbJutu2): the last two rows.
 constexpr int schoolLevelRow(int school) { return kStatusRowCount - 2 + school; }
 
@@ -111,9 +104,9 @@ struct CharaView {
 // 250, levels 50. 0 for a row without a value cell.
 int statusLimit(int row);
 
-// Values of the preset buttons for sGrid1 rows 1..13 (index = row - 1): Tag 1
-// ("最 弱") gives 1 in every row, any other Tag ("最 強") each row's limit.
-std::array<int, kStatusRowCount> statusPreset(int tag);
+// Values of the preset buttons for sGrid1 rows 1..13 (index = row - 1): preset
+// 1 ("最 弱") gives 1 in every row, any other preset ("最 強") each row's limit.
+std::array<int, kStatusRowCount> statusPreset(int preset);
 
 // readCharaRecord's view of a record. Stored values above a row's limit are
 // shown at the limit.

@@ -24,7 +24,7 @@ void fillSlot(SaveImage &image, int slotNumber, int partySize)
 {
     const SlotBytes slot = slotAt(image, slotBaseOf(slotNumber));
     const int s = slotNumber;
-    slot[slotfield::partySize] = static_cast<std::uint8_t>(partySize);
+    slot[slotlayout::partySize.offset] = static_cast<std::uint8_t>(partySize);
     for (int member = 1; member <= 6; ++member) {
         CharaView v;
         v.nameEntry = 10 * s + member;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "savefile/slotlayout.h"
+
 namespace quorvane {
 
 // Unsigned little-endian number of n bytes (1..4) at `offset`.
@@ -14,6 +16,16 @@ std::uint32_t readField(std::span<const std::uint8_t> bytes, std::size_t offset,
 
 // Stores `value` mod 256^n as n little-endian bytes (1..4) at `offset`.
 void writeField(std::span<std::uint8_t> bytes, std::size_t offset, int n, std::uint32_t value);
+
+// The same for a field of 1..4 bytes of the slot layout (or of a record).
+inline std::uint32_t readField(std::span<const std::uint8_t> bytes, slotlayout::Range field)
+{
+    return readField(bytes, field.offset, static_cast<int>(field.length));
+}
+inline void writeField(std::span<std::uint8_t> bytes, slotlayout::Range field, std::uint32_t value)
+{
+    writeField(bytes, field.offset, static_cast<int>(field.length), value);
+}
 
 // Bit `bit` (0 = least significant) of byte `offset`.
 inline bool getBit(std::span<const std::uint8_t> bytes, std::size_t offset, int bit)

@@ -14,9 +14,9 @@ bool acceptedFileSize(std::uint64_t size)
 
 bool slotIsValid(ConstSlotBytes slot)
 {
-    const auto first = slot.subspan(0, slotfield::blankTestLength);
+    const auto first = slot.subspan(0, slotlayout::blankTestLength);
     const bool blank = std::all_of(first.begin(), first.end(), [&](std::uint8_t b) { return b == first[0]; });
-    const std::uint8_t party = slot[slotfield::partySize];
+    const std::uint8_t party = slot[slotlayout::partySize.offset];
     return !blank && party >= 1 && party <= 7;
 }
 
@@ -49,7 +49,7 @@ void slotChecksum(SaveImage &image, std::size_t slotBase)
         t = (t & 0xFFFF) + (t >> 16);
         s = (t + word(p + 6)) & 0xFFFF;
     }
-    writeField(slot, slotfield::checksum, 2, s);
+    writeField(slot, slotlayout::checksum, s);
 }
 
 void loadImageFromFileBytes(SaveImage &image, std::span<const std::uint8_t> fileBytes)

@@ -28,13 +28,6 @@ using SaveImage = std::array<std::uint8_t, kImageSize>;
 using SlotBytes = std::span<std::uint8_t, kSlotSize>;
 using ConstSlotBytes = std::span<const std::uint8_t, kSlotSize>;
 
-// Slot offsets looked at by the file layer.
-namespace slotfield {
-inline constexpr std::size_t checksum = slotlayout::checksum.offset; // 2 bytes, little-endian
-inline constexpr std::size_t blankTestLength = slotlayout::blankTestLength;
-inline constexpr std::size_t partySize = slotlayout::partySize.offset; // 1..7 for a slot in use
-} // namespace slotfield
-
 // Image offset of slot n (1..3) and slot number of an image offset.
 constexpr std::size_t slotBaseOf(int slotNumber) { return static_cast<std::size_t>(slotNumber - 1) * kSlotSize; }
 constexpr int slotNumberOf(std::size_t slotBase) { return static_cast<int>(slotBase / kSlotSize) + 1; }

@@ -32,6 +32,11 @@ inline constexpr std::size_t blankTestLength = 10; // a slot whose first bytes a
 inline constexpr std::size_t charaRecordSize = 41;
 inline constexpr int charaRecordCount = 6;
 inline constexpr Range charaRecords{2, charaRecordSize * charaRecordCount}; // member 1..6, one after another
+// Slot offset of member n's record (n = 1..6): 2, 43, 84, 125, 166, 207.
+constexpr std::size_t charaRecordOffset(int member)
+{
+    return charaRecords.at(charaRecordSize * static_cast<std::size_t>(member - 1));
+}
 inline constexpr Range partySize{272, 1};    // 1..7; 7 shows and counts as one member
 inline constexpr Range roster{282, 6};       // character code of member 1..6, rebuilt at save
 inline constexpr Range charaMarks{517, 16};  // a 4-bit mark per character code 0..31, rebuilt at save

@@ -9,14 +9,14 @@ EnemyLevelsView decodeEnemyLevels(ConstSlotBytes slot)
 {
     EnemyLevelsView v;
     for (int r = 0; r < enemylevels::categoryCount; ++r)
-        v.levels[r] = static_cast<int>(readField(slot, enemylevels::first + static_cast<std::size_t>(r), 1));
+        v.levels[r] = static_cast<int>(readField(slot, slotlayout::enemyLevels.at(static_cast<std::size_t>(r)), 1));
     return v;
 }
 
 void encodeEnemyLevels(const EnemyLevelsView &view, SlotBytes slot)
 {
     for (int r = 0; r < enemylevels::categoryCount; ++r)
-        writeField(slot, enemylevels::first + static_cast<std::size_t>(r), 1, static_cast<std::uint32_t>(view.levels[r]));
+        writeField(slot, slotlayout::enemyLevels.at(static_cast<std::size_t>(r)), 1, static_cast<std::uint32_t>(view.levels[r]));
 }
 
 } // namespace quorvane

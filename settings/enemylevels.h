@@ -11,11 +11,9 @@
 namespace quorvane {
 
 namespace enemylevels {
-inline constexpr int categoryCount = 17;
-inline constexpr std::size_t first = slotlayout::enemyLevels.offset; // row r (1..17) of sGrid4 is byte 692 + r
-inline constexpr std::size_t last = first + categoryCount - 1;
+// Row r (1..17) of sGrid4 is byte r - 1 of slotlayout::enemyLevels.
+inline constexpr int categoryCount = static_cast<int>(slotlayout::enemyLevels.length);
 } // namespace enemylevels
-static_assert(enemylevels::last == slotlayout::enemyLevels.last());
 
 // The level column of sGrid4, row 1 first.
 struct EnemyLevelsView {

@@ -21,12 +21,9 @@ constexpr bool effectsAreWellFormed()
         if (w.first > w.last || w.last >= kSlotSize)
             return false;
         // the party tables are rebuilt after the box effects; no box writes them
-        if (w.first <= partyRoster + rosterSize - 1 && partyRoster <= w.last)
-            return false;
-        if (w.first <= charaMarkTable + markedCodes / 2 - 1 && charaMarkTable <= w.last)
-            return false;
-        if (w.first <= code31Byte && code31Byte <= w.last)
-            return false;
+        for (const slotlayout::Range &table : {slotlayout::roster, slotlayout::charaMarks, slotlayout::code31Byte})
+            if (w.first <= table.last() && table.first() <= w.last)
+                return false;
     }
     return box == kEventBoxCount;
 }
@@ -45,16 +42,16 @@ void applyWrite(SlotBytes slot, const EventWrite &w)
     }
 }
 
-// Code c's mark: byte charaMarkTable + c / 2, high nibble for even c, low nibble for odd c.
+// Code c's mark: byte c / 2 of the mark table, high nibble for even c, low nibble for odd c.
 int charaMark(SlotBytes slot, int code)
 {
-    const std::uint8_t b = slot[charaMarkTable + static_cast<std::size_t>(code / 2)];
+    const std::uint8_t b = slot[slotlayout::charaMarks.at(static_cast<std::size_t>(code / 2))];
     return code % 2 == 0 ? highNibble(b) : lowNibble(b);
 }
 
 void setCharaMark(SlotBytes slot, int code, int mark)
 {
-    std::uint8_t &b = slot[charaMarkTable + static_cast<std::size_t>(code / 2)];
+    std::uint8_t &b = slot[slotlayout::charaMarks.at(static_cast<std::size_t>(code / 2))];
     if (code % 2 == 0)
         setHighNibble(b, mark);
     else
@@ -78,17 +75,17 @@ void clearPartyMarks(SlotBytes slot)
 
 void rebuildRosterAndMarks(SlotBytes slot)
 {
-    const int n = std::min<int>(slot[partyCount], rosterSize);
+    const int n = std::min<int>(slot[slotlayout::partySize.offset], static_cast<int>(slotlayout::roster.length));
     for (int k = 1; k <= n; ++k) {
         // First byte of member k's record.
-        int c = slot[slotlayout::charaRecords.at(slotlayout::charaRecordSize * static_cast<std::size_t>(k - 1))];
-        slot[partyRoster + static_cast<std::size_t>(k - 1)] = static_cast<std::uint8_t>(c);
+        int c = slot[slotlayout::charaRecordOffset(k)];
+        slot[slotlayout::roster.at(static_cast<std::size_t>(k - 1))] = static_cast<std::uint8_t>(c);
         if (c > 40)
             continue;
         if (c >= 32)
             c = 18; // codes 32..40 share the mark of code 18; the roster keeps the real code
         if (c == 31)
-            setLowNibble(slot[code31Byte], 6);
+            setLowNibble(slot[slotlayout::code31Byte.offset], 6);
         if (c < 8 && charaMark(slot, c) == keptMark)
             continue;
         setCharaMark(slot, c, partyMark);

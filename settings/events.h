@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gamedata/gamedata.h"
 #include "savefile/saveimage.h"
 #include "savefile/slotlayout.h"
 
@@ -14,7 +15,7 @@ namespace quorvane {
 
 // The boxes of one slot, kept in memory only (the window holds one per slot):
 // byte 0 is chkEventSet, bytes 1..18 are chkEvent01..chkEvent18; 0 = unchecked.
-inline constexpr int kEventBoxCount = 18;
+inline constexpr int kEventBoxCount = kEventCaptionCount; // one box per caption
 using EventRecord = std::array<std::uint8_t, kEventBoxCount + 1>;
 
 namespace events {
@@ -75,12 +76,11 @@ inline constexpr std::array<EventWrite, 27> boxEffects{{
     write(18, Op::ClearBits, slotlayout::eventBoxes15To18, 0, 0, 0x0F), // 561
 }};
 
-inline constexpr std::size_t partyCount = slotlayout::partySize.offset; // 1..6 members; 7 counts as 6 here
-inline constexpr std::size_t partyRoster = slotlayout::roster.offset;   // character code of member 1..6
-inline constexpr int rosterSize = static_cast<int>(slotlayout::roster.length);
-inline constexpr std::size_t charaMarkTable = slotlayout::charaMarks.offset; // a 4-bit mark per code 0..31
+// The party tables: slotlayout::roster (the character code of member 1..6,
+// as many as the party size, 7 counting as 6 here), slotlayout::charaMarks
+// (a 4-bit mark per character code 0..31) and slotlayout::code31Byte (low
+// nibble 6 while code 31 is in the party).
 inline constexpr int markedCodes = 2 * static_cast<int>(slotlayout::charaMarks.length);
-inline constexpr std::size_t code31Byte = slotlayout::code31Byte.offset; // low nibble 6 while code 31 is in the party
 inline constexpr int partyMark = 0xA;              // in the party
 inline constexpr int keptMark = 0xC;               // another state of codes 0..7, never overwritten
 } // namespace events

@@ -10,8 +10,6 @@
 using namespace quorvane;
 using namespace designed;
 
-static_assert(kEventCaptionCount == kEventBoxCount);
-
 TEventsPanel::TEventsPanel(QWidget *page, const EditSession &session) : TPagePanel(page), m_session(session)
 {
     setObjectName(QStringLiteral("eventsPanel"));

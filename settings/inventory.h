@@ -12,14 +12,13 @@
 namespace quorvane {
 
 namespace inventory {
-inline constexpr int placeCount = 32;
-inline constexpr std::size_t first = slotlayout::inventory.offset; // place p: code at 289 + 2p, count at 290 + 2p
-inline constexpr std::size_t end = first + 2 * placeCount; // 353, the first byte after place 31
-inline constexpr int emptyCode = kEmptyCode; // code of an empty place; its count is kept like any other
-constexpr std::size_t codeOffset(int place) { return first + 2 * static_cast<std::size_t>(place); }
+// Place p (0..31) of slotlayout::inventory: its code, then its count. An
+// empty place has kEmptyCode; its count is kept like any other.
+inline constexpr int placeCount = static_cast<int>(slotlayout::inventory.length / 2);
+constexpr std::size_t codeOffset(int place) { return slotlayout::inventory.at(2 * static_cast<std::size_t>(place)); }
 constexpr std::size_t countOffset(int place) { return codeOffset(place) + 1; }
 } // namespace inventory
-static_assert(inventory::end == slotlayout::inventory.end());
+static_assert(inventory::placeCount == 32);
 
 // Code and count of every place, as the cells of sGrid3 hold them.
 struct InventoryView {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+#include "gamedata/gamedata.h"
 #include "savefile/saveimage.h"
 
 namespace quorvane {
@@ -15,7 +16,7 @@ struct PlaceFlagBit {
     int bit; // 0 = least significant
 };
 
-inline constexpr int kPlaceItemCount = 55;
+inline constexpr int kPlaceItemCount = kPlaceCount;
 
 // Item i of clstPlace owns placeFlagMap[i], in ascending byte and bit order.
 // Bytes 494, 507, 510, 512 and the bits not listed belong to other data.

@@ -12,31 +12,16 @@ namespace {
 
 using namespace slotvalues;
 
-// Every field of this subsystem, as byte ranges: they must not overlap, and
-// must stay clear of the character records (2..247) and the name (248..255).
-constexpr bool fieldsAreSeparate()
+// The number fields fit readField; that no field of the slot shares a byte
+// with another is proved with the slot layout.
+constexpr bool numberFieldsFit()
 {
-    std::array<SlotField, 11> all{};
-    std::size_t n = 0;
-    for (const SlotField &f : numericFields)
-        all[n++] = f;
-    all[n++] = {greedByte, 1};
-    all[n++] = {star.offset, 1};
-    all[n++] = {weapon.offset, 1};
-    all[n++] = {dialogue.offset, 1};
-    for (std::size_t i = 0; i < n; ++i) {
-        const SlotField a = all[i];
-        if (a.width < 1 || a.width > 4 || a.offset < slotlayout::nameCodes.end() || a.offset + a.width > kSlotSize)
+    for (const slotlayout::Range &f : numericFields)
+        if (f.length < 1 || f.length > 4)
             return false;
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const SlotField b = all[j];
-            if (a.offset < b.offset + b.width && b.offset < a.offset + a.width)
-                return false;
-        }
-    }
     return true;
 }
-static_assert(fieldsAreSeparate());
+static_assert(numberFieldsFit());
 
 int shownIndex(std::uint8_t stored, const CatchAllField &list)
 {
@@ -56,9 +41,9 @@ void storeIndex(SlotBytes slot, const CatchAllField &list, int index)
 SlotValuesView decodeSlotValues(ConstSlotBytes slot)
 {
     SlotValuesView v;
-    for (std::size_t tag = 0; tag < numericFields.size(); ++tag)
-        v.edits[tag] = readField(slot, numericFields[tag].offset, numericFields[tag].width);
-    v.edits[greedTag] = static_cast<std::uint32_t>(highNibble(slot[greedByte]));
+    for (std::size_t edit = 0; edit < numericFields.size(); ++edit)
+        v.edits[edit] = readField(slot, numericFields[edit]);
+    v.edits[greedEdit] = static_cast<std::uint32_t>(highNibble(slot[slotlayout::greed.offset]));
     v.star = shownIndex(slot[star.offset], star);
     v.weapon = shownIndex(slot[weapon.offset], weapon);
     v.dialogue = shownIndex(slot[dialogue.offset], dialogue);
@@ -67,18 +52,18 @@ SlotValuesView decodeSlotValues(ConstSlotBytes slot)
 
 void encodeSlotValues(const SlotValuesView &view, SlotBytes slot)
 {
-    for (std::size_t tag = 0; tag < numericFields.size(); ++tag)
-        writeField(slot, numericFields[tag].offset, numericFields[tag].width, view.edits[tag]);
+    for (std::size_t edit = 0; edit < numericFields.size(); ++edit)
+        writeField(slot, numericFields[edit], view.edits[edit]);
     // greed * 16 + old low nibble, low 8 bits kept
-    setHighNibble(slot[greedByte], static_cast<int>(view.edits[greedTag] & 0x0F));
+    setHighNibble(slot[slotlayout::greed.offset], static_cast<int>(view.edits[greedEdit] & 0x0F));
     storeIndex(slot, star, view.star);
     storeIndex(slot, weapon, view.weapon);
     storeIndex(slot, dialogue, view.dialogue);
 }
 
-std::uint32_t numericEditLimit(int tag)
+std::uint32_t numericEditLimit(int edit)
 {
-    switch (tag) {
+    switch (edit) {
     case 0:
     case 6:
         return 65535;
@@ -93,11 +78,11 @@ std::uint32_t numericEditLimit(int tag)
     }
 }
 
-std::string normaliseNumericText(int tag, std::string_view text)
+std::string normaliseNumericText(int edit, std::string_view text)
 {
     // The ten-digit bank deposit beyond 2147483647 (2100000000) is the clamp
     // of a saturated value, like every other number above its edit's limit.
-    const std::uint32_t n = std::min(editValue(text), numericEditLimit(tag));
+    const std::uint32_t n = std::min(editValue(text), numericEditLimit(edit));
     return std::to_string(n);
 }
 

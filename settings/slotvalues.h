@@ -10,32 +10,28 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/gamedata.h"
+#include "gamedata/windowlists.h"
 #include "savefile/saveimage.h"
 #include "savefile/slotlayout.h"
 
 namespace quorvane {
 
-// A little-endian unsigned field of the slot.
-struct SlotField {
-    std::size_t offset;
-    int width; // bytes, 1..4
-};
-
 namespace slotvalues {
-// The fields behind numericEdit 0..6, by Tag.
-inline constexpr std::array<SlotField, 7> numericFields{{
-    {slotlayout::money.offset, 2},       // 0: money carried
-    {slotlayout::bankDeposit.offset, 4}, // 1: bank deposit
-    {slotlayout::playHours.offset, 1},   // 2: play time, hours (not limited to a game limit)
-    {slotlayout::playMinutes.offset, 1}, // 3: play time, minutes (not limited to 59)
-    {slotlayout::positionX.offset, 1},   // 4: position X
-    {slotlayout::positionY.offset, 1},   // 5: position Y
-    {slotlayout::positionZ.offset, 2},   // 6: position Z
+// The fields behind numericEdit 0..6, by edit number.
+// Little-endian unsigned fields of 1..4 bytes.
+inline constexpr std::array<slotlayout::Range, 7> numericFields{{
+    slotlayout::money,       // 0: money carried
+    slotlayout::bankDeposit, // 1: bank deposit
+    slotlayout::playHours,   // 2: play time, hours (not limited to a game limit)
+    slotlayout::playMinutes, // 3: play time, minutes (not limited to 59)
+    slotlayout::positionX,   // 4: position X
+    slotlayout::positionY,   // 5: position Y
+    slotlayout::positionZ,   // 6: position Z
 }};
-// numericEdit 7: greed is the high nibble of this byte; the low nibble belongs
-// to other data and is never changed.
-inline constexpr std::size_t greedByte = slotlayout::greed.offset;
-inline constexpr int greedTag = 7;
+// numericEdit 7: greed is the high nibble of slotlayout::greed; the low
+// nibble belongs to other data and is never changed.
+inline constexpr int greedEdit = 7;
 
 // A one-byte code shown by a fixed list whose last entry, `catchAll`, also
 // stands for every stored value at or above its index.
@@ -43,9 +39,10 @@ struct CatchAllField {
     std::size_t offset;
     int catchAll;
 };
-inline constexpr CatchAllField star{slotlayout::star.offset, 4};             // cmbSt01, 5 entries
-inline constexpr CatchAllField weapon{slotlayout::weapon.offset, 8};         // cmbSt02, 9 entries ("なし" last)
-inline constexpr CatchAllField dialogue{slotlayout::dialogueType.offset, 8}; // cmbCharaMsg, 9 entries ("？？？" last)
+inline constexpr CatchAllField star{slotlayout::star.offset, kStarEntryCount - 1};       // cmbSt01
+inline constexpr CatchAllField weapon{slotlayout::weapon.offset, kWeaponEntryCount - 1}; // cmbSt02, "なし" last
+// cmbCharaMsg: the protagonists, then "？？？".
+inline constexpr CatchAllField dialogue{slotlayout::dialogueType.offset, kProtagonistCount};
 } // namespace slotvalues
 
 // What numericEdit 0..7 and the three lists show. `edits` are the raw stored
@@ -66,15 +63,15 @@ SlotValuesView decodeSlotValues(ConstSlotBytes slot);
 // value; otherwise the byte becomes the entry index.
 void encodeSlotValues(const SlotValuesView &view, SlotBytes slot);
 
-// Upper limit of numericEdit `tag`: 0 and 6 give 65535, 1 gives 2100000000,
-// 7 gives 15, 8 gives 99, every other Tag 255. There is no lower limit.
-std::uint32_t numericEditLimit(int tag);
+// Upper limit of numericEdit `edit`: 0 and 6 give 65535, 1 gives 2100000000,
+// 7 gives 15, 8 gives 99, every other edit 255. There is no lower limit.
+std::uint32_t numericEditLimit(int edit);
 
-// The text numericEdit `tag` shows after its change handler has run: the
+// The text numericEdit `edit` shows after its change handler has run: the
 // value of `text` (editValue: a run of digits alone, any other text 0; a
 // number too large for 32 bits counts as 4294967295, above every limit), cut to the edit's limit, as decimal text without leading
 // zeros. A bank deposit of ten digits beyond 2147483647 gives 2100000000.
-std::string normaliseNumericText(int tag, std::string_view text);
+std::string normaliseNumericText(int edit, std::string_view text);
 
 // The sample line of speech for a dialogue type (UTF-8, static lifetime).
 // Types 0..7 have their own lines; every other value gives the line of type 4.

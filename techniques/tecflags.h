@@ -14,22 +14,16 @@
 
 namespace quorvane {
 
-namespace tecfield {
-// tecMasteryFlags: technique t is bit 0x80 >> (t % 8) of byte 653 + t / 8,
+// Technique t is bit 0x80 >> (t % 8) of byte 653 + t / 8 (slotlayout::tecFlags),
 // so the most significant bit of a byte holds its lowest technique number.
-inline constexpr std::size_t tecMasteryFlags = slotlayout::tecFlags.offset;
-inline constexpr std::size_t tecMasteryFlagsLength = slotlayout::tecFlags.length;
-} // namespace tecfield
 
 
 inline constexpr int kTecModeCount = 3;
 
 // Slot offset of the byte holding technique t's flag (t = 0..255).
-constexpr std::size_t tecFlagByte(int t) { return tecfield::tecMasteryFlags + static_cast<std::size_t>(t / 8); }
+constexpr std::size_t tecFlagByte(int t) { return slotlayout::tecFlags.offset + static_cast<std::size_t>(t / 8); }
 // Bit index (0 = least significant) of technique t's flag within that byte.
 constexpr int tecFlagBit(int t) { return 7 - t % 8; }
-// Mask of technique t's flag within that byte.
-constexpr std::uint8_t tecFlagMask(int t) { return static_cast<std::uint8_t>(1u << tecFlagBit(t)); }
 
 bool tecFlag(ConstSlotBytes slot, int t);
 // Changes only technique t's bit.

@@ -137,7 +137,7 @@ QString widestNameText(const QFont &font)
         if (glyph.isEmpty() || metrics.horizontalAdvance(g) > metrics.horizontalAdvance(glyph))
             glyph = g;
     }
-    return glyph.repeated(static_cast<qsizetype>(quorvane::namefield::nameLength));
+    return glyph.repeated(static_cast<qsizetype>(quorvane::kNameLength));
 }
 
 // The width a line edit lays its text out in: the contents rectangle its

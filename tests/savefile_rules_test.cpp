@@ -17,7 +17,7 @@ void makeValid(SaveImage &image, int slot)
 {
     auto s = slotAt(image, slotBaseOf(slot));
     s[5] = 1;
-    s[slotfield::partySize] = 3;
+    s[slotlayout::partySize.offset] = 3;
 }
 
 } // namespace
@@ -178,7 +178,7 @@ TEST(SaveFileRules, ValidityTest)
         std::fill_n(slot.begin(), 10, c.fill);
         if (c.diffAt >= 0)
             slot[static_cast<std::size_t>(c.diffAt)] = static_cast<std::uint8_t>(c.fill + 1);
-        slot[slotfield::partySize] = c.party;
+        slot[slotlayout::partySize.offset] = c.party;
         EXPECT_EQ(slotIsValid(slot), c.valid) << int(c.fill) << " " << c.diffAt << " " << int(c.party);
     }
     SaveImage image = zeroImage();

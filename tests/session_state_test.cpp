@@ -23,7 +23,7 @@ std::vector<std::uint8_t> fileWith(std::array<bool, kSlotCount> valid, unsigned 
         std::copy(slot.begin(), slot.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
         file[at] = 1;
         file[at + 1] = 2; // the first ten bytes are not all one value
-        file[at + slotfield::partySize] = 3;
+        file[at + slotlayout::partySize.offset] = 3;
     }
     return file;
 }

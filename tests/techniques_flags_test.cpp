@@ -29,7 +29,7 @@ TEST(TecFlags, ByteAndMaskOfATechnique)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(tecFlagByte(c.t), c.byte) << c.t;
-        EXPECT_EQ(tecFlagMask(c.t), c.mask) << c.t;
+        EXPECT_EQ(1u << tecFlagBit(c.t), c.mask) << c.t;
 
         std::array<std::uint8_t, kSlotSize> slot{};
         setTecFlag(slot, c.t, true);
@@ -163,7 +163,7 @@ TEST(TecChecks, ClearAllInMode3KeepsMode1Flags)
 
     auto expected = old;
     for (int t : uniqueTecList)
-        expected[tecFlagByte(t)] &= static_cast<std::uint8_t>(~tecFlagMask(t));
+        expected[tecFlagByte(t)] &= static_cast<std::uint8_t>(~(1u << tecFlagBit(t)));
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(decodeTecChecks(slot, 1), mode1Before);
     for (int t : uniqueTecList)
