@@ -27,6 +27,7 @@
 
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
+#include "party/partypanel_ui.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ int main(int argc, char *argv[])
     measure({"slot switch", 5, 200 * scale, nullptr,
              [&](int i) { w.menuSelSaveClick(i % 2 == 0 ? 2 : 1); },
              [&](int i) -> QString {
-                 if (w.session().slotBase != quorvane::slotBaseOf(i % 2 == 0 ? 2 : 1))
+                 if (w.session().slotNumber() != (i % 2 == 0 ? 2 : 1))
                      return QStringLiteral("the selected slot did not follow the chosen one");
                  return noErrors();
              }});
@@ -202,7 +203,7 @@ int main(int argc, char *argv[])
     measure({"member switch", 1, 400 * scale, nullptr,
              [&](int i) { w.findChild<QRadioButton *>(QLatin1String(i % 2 == 0 ? "rdChara2" : "rdChara1"))->setChecked(true); },
              [&](int i) -> QString {
-                 if (w.session().shownMember != (i % 2 == 0 ? 2 : 1))
+                 if (w.findChild<TPartyPanel *>()->shownMember() != (i % 2 == 0 ? 2 : 1))
                      return QStringLiteral("the shown member did not follow the checked button");
                  return noErrors();
              }});
@@ -210,10 +211,11 @@ int main(int argc, char *argv[])
     measure({"save (question answered Yes)", 5, 100 * scale, nullptr, [&](int) { w.menuFileSaveClick(); },
              [&](int) -> QString {
                  const QByteArray disk = readAll(path);
-                 const auto base = static_cast<qsizetype>(w.session().slotBase);
-                 const QByteArray memory(reinterpret_cast<const char *>(w.session().image.data()) + base,
+                 const auto slot = w.session().slot();
+                 const QByteArray memory(reinterpret_cast<const char *>(slot.data()),
                                          static_cast<qsizetype>(quorvane::kSlotSize));
-                 if (disk.mid(base + 2, static_cast<qsizetype>(quorvane::kSlotSize)) != memory)
+                 const auto at = static_cast<qsizetype>(w.session().slotFileOffset());
+                 if (disk.mid(at, static_cast<qsizetype>(quorvane::kSlotSize)) != memory)
                      return QStringLiteral("the slot on disk differs from the slot in memory");
                  return noErrors();
              }});
