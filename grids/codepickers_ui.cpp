@@ -19,8 +19,6 @@ using designed::u8;
 
 namespace {
 
-QString u8(const std::string &s) { return QString::fromStdString(s); }
-
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace

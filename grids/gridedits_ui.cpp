@@ -2,6 +2,7 @@
 #include "grids/gridedits_ui.h"
 
 #include "controls/stringgrid_ui.h"
+#include "controls/text_ui.h"
 #include "grids/codepickers_ui.h"
 #include "grids/gridrules.h"
 
@@ -12,8 +13,6 @@ namespace {
 // lastEditText between edits: a text the key filter makes impossible to type,
 // so the first report of the next edit always counts as a change.
 constexpr const char *kNoEditText = "Quorvane";
-
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 } // namespace
 

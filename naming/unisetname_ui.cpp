@@ -12,30 +12,13 @@
 
 #include "controls/designed_ui.h"
 #include "controls/myedit_ui.h"
+#include "controls/text_ui.h"
 #include "naming/namecodes.h"
 #include "naming/namepanel_ui.h"
-#include "naming/nametables.h"
-#include "platform/text.h"
 
 using namespace quorvane;
 
 namespace {
-
-// Shift-JIS bytes of one character (one code point), or "△" when it has none.
-std::string encodeCharacter(QStringView character)
-{
-    const QByteArray utf8 = character.toUtf8();
-    const auto bytes = platform::utf8ToShiftJis(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    if (!bytes || bytes->empty())
-        return std::string(kNoGlyph.begin(), kNoGlyph.end());
-    return *bytes;
-}
-
-// Length of the code point starting at `i` (2 for a surrogate pair).
-qsizetype characterLength(QStringView text, qsizetype i)
-{
-    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
-}
 
 // Keeps the name field within TNameEdit::kMaxNameBytes bytes, as a maximum
 // length counted in bytes would: of a change that would pass the limit, the
@@ -70,7 +53,7 @@ public:
         QString kept;
         for (qsizetype i = 0; i < inserted.size();) {
             const qsizetype n = characterLength(inserted, i);
-            const int bytes = static_cast<int>(encodeCharacter(inserted.mid(i, n)).size());
+            const int bytes = shiftJisLength(inserted.mid(i, n));
             if (bytes > budget)
                 break;
             budget -= bytes;
@@ -126,36 +109,6 @@ QPushButton *button(QWidget *parent, const char *name, int left, int top, const 
 }
 
 } // namespace
-
-std::string toShiftJis(const QString &text)
-{
-    std::string out;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype n = characterLength(text, i);
-        out += encodeCharacter(QStringView(text).mid(i, n));
-        i += n;
-    }
-    return out;
-}
-
-QString fromShiftJis(std::string_view sjis)
-{
-    if (const auto utf8 = platform::shiftJisToUtf8(sjis))
-        return QString::fromStdString(*utf8);
-    // Bytes that are not Shift-JIS: decoded one character at a time, each
-    // character that does not decode shown as U+FFFD.
-    QString out;
-    for (std::size_t i = 0; i < sjis.size();) {
-        const auto lead = static_cast<unsigned char>(sjis[i]);
-        const std::size_t n = ((lead >= 0x81 && lead <= 0x9F) || lead >= 0xE0) && i + 1 < sjis.size() ? 2 : 1;
-        const auto one = platform::shiftJisToUtf8(sjis.substr(i, n));
-        out += one ? QString::fromStdString(*one) : QString(QChar::ReplacementCharacter);
-        i += n;
-    }
-    return out;
-}
-
-int shiftJisLength(const QString &text) { return static_cast<int>(toShiftJis(text).size()); }
 
 QString widestName(const QFont &font)
 {

@@ -9,21 +9,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <array>
-#include <string>
-#include <string_view>
 
 class QLabel;
 class QPushButton;
 class TMyEdit;
 class TNamePanel;
 
-// Shift-JIS (code page 932) bytes of `text`, encoded one character at a time:
-// a character that Shift-JIS cannot encode becomes "△" (81 A2), so it keeps
-// its own two-byte step and has no name code.
-std::string toShiftJis(const QString &text);
-QString fromShiftJis(std::string_view sjis);
-// Length of toShiftJis(text) in bytes.
-int shiftJisLength(const QString &text);
 // The widest name the codes can give in `font`: the widest glyph of a code,
 // once for every character of the name.
 QString widestName(const QFont &font);
