@@ -51,24 +51,19 @@ public:
     // Hands name text and codes to the panel and closes the dialog.
     void commitName();
 
-    void editSetNameKeyDown(int key);
-    void editSetNameKeyPress(QChar &key);
+    // A key pressed in the name field: Return turns the name into codes and
+    // back and commits it. True when the key is taken, so that neither the
+    // field nor the dialog's default button sees it.
+    bool editSetNameKeyDown(int key);
     void editSetNameExit();
     void editNmCodeChange(QLineEdit *field);
-    void editNmCodeKeyDown(int key);
-    void editNmCodeKeyPress(QChar &key);
+    // A key pressed in a code field: Return turns the codes into the name and
+    // commits it. True when the key is taken.
+    bool editNmCodeKeyDown(int key);
     void editNmCodeExit();
     void editNmCodeDblClick(QLineEdit *field);
     void btnNameOkClick();
     void btnNameNoClick();
-
-    QLabel *lblNm1 = nullptr;
-    QLabel *lblNm2 = nullptr;
-    QLabel *lblNm3 = nullptr;
-    TNameEdit *editSetName = nullptr;
-    QPushButton *btnNameOk = nullptr;
-    QPushButton *btnNameNo = nullptr;
-    std::array<TMyEdit *, 8> editNmCode{}; // editNmCode1..8, left to right
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -81,4 +76,11 @@ private:
     int codeFieldNumber(std::size_t index) const;
 
     TNamePanel &m_panel;
+    QLabel *m_lblNm1 = nullptr;
+    QLabel *m_lblNm2 = nullptr;
+    QLabel *m_lblNm3 = nullptr;
+    TNameEdit *m_editSetName = nullptr;
+    QPushButton *m_btnNameOk = nullptr;
+    QPushButton *m_btnNameNo = nullptr;
+    std::array<TMyEdit *, 8> m_editNmCode{}; // editNmCode1..8, left to right
 };

@@ -75,6 +75,25 @@ void clickInto(QLineEdit *edit)
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
 }
 
+// Counts the key presses that reach `target` itself, from its children
+// included.
+class KeyPressCounter : public QObject {
+public:
+    explicit KeyPressCounter(QObject &target) : m_target(&target) { target.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_target && event->type() == QEvent::KeyPress)
+            ++count;
+        return false;
+    }
+
+private:
+    QObject *m_target;
+};
+
 const Codes kAi{130, 131, 80, 80, 80, 80, 80, 80}; // アイ
 const Codes kEo{133, 134, 80, 80, 80, 80, 80, 80}; // オカ
 
@@ -250,6 +269,42 @@ private slots:
         QCOMPARE(codesText(slotNameBytes(w, 1)), codesText(codes));
         QCOMPARE(codesText(codesOf(w)), codesText(kEo));
         QCOMPARE(readFile(f.path), saveWithNames(kAi, kEo));
+    }
+
+    // Return commits from the field it is pressed in and goes no further: the
+    // dialog, and so its default button, never sees it.
+    void returnCommitsFromTheFieldAlone_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Codes>("codes");
+        const Codes typedName{132, 80, 80, 80, 80, 80, 80, 80}; // ウ
+        const Codes typedCode{130, 7, 80, 80, 80, 80, 80, 80};  // 7 in field 2
+        QTest::newRow("name field, Return") << "editSetName" << int(Qt::Key_Return) << typedName;
+        QTest::newRow("name field, Enter") << "editSetName" << int(Qt::Key_Enter) << typedName;
+        QTest::newRow("code field, Return") << "editNmCode2" << int(Qt::Key_Return) << typedCode;
+        QTest::newRow("code field, Enter") << "editNmCode2" << int(Qt::Key_Enter) << typedCode;
+    }
+    void returnCommitsFromTheFieldAlone()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(Codes, codes);
+        Fixture f;
+        TFrmMain &w = *f.t.w;
+        int reachedDialog = -1;
+        const bool closed = f.runDialog([&](QDialog &d) {
+            auto *edit = control<QLineEdit>(d, field);
+            edit->setFocus();
+            edit->selectAll();
+            typeText(edit, field == "editSetName" ? QStringLiteral("ウ") : QStringLiteral("7"));
+            KeyPressCounter toDialog(d);
+            QTest::keyClick(edit, Qt::Key(key));
+            reachedDialog = toDialog.count;
+        });
+        QVERIFY(closed);
+        QCOMPARE(reachedDialog, 0);
+        QCOMPARE(codesText(codesOf(w)), codesText(codes));
     }
 
     void codeFieldsNormaliseWhatIsEntered_data()
