@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "controls/text_ui.h"
+
 class QComboBox;
 class QFont;
 class QGroupBox;
@@ -22,7 +24,7 @@ class TStringGrid;
 
 namespace designed {
 
-inline QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using ::u8; // from controls/text_ui.h
 QStringList texts(std::span<const std::string_view> rows);
 
 // Names `w` and gives it its designed geometry.

@@ -82,51 +82,17 @@ std::string_view captionSuffix(int row)
     return {};
 }
 
-// Well-formed UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
-bool isUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t n;
-        char32_t c;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            n = 1, c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            n = 2, c = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            n = 3, c = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size()) // the sequence runs past the end
-            return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto t = static_cast<unsigned char>(s[i + k]);
-            if ((t & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        if ((n == 2 && c < 0x800) || (n == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
-
-// C0 controls, DEL and the C1 controls U+0080..U+009F, which are C2 80..C2 9F
-// in the well-formed UTF-8 checked before.
+// C0 controls, DEL and the C1 controls U+0080..U+009F, in text checked to be
+// well-formed UTF-8 before.
 bool hasControlCharacter(std::string_view s)
 {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x20 || b == 0x7F)
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = platform::utf8Decode(s, i);
+        if (!c)
+            return false; // not UTF-8: a fault found before this one
+        if (c->code < 0x20 || (c->code >= 0x7F && c->code <= 0x9F))
             return true;
-        if (b == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xA0)
-            return true;
+        i += c->length;
     }
     return false;
 }
@@ -148,7 +114,7 @@ bool isBlank(std::string_view s)
 
 GameTextFault checkRow(const GameTextRules &rules, int row, std::string_view text, std::string_view &expected)
 {
-    if (!isUtf8(text))
+    if (!platform::isUtf8(text))
         return GameTextFault::notUtf8;
     if (hasControlCharacter(text))
         return GameTextFault::controlCharacter;

@@ -11,7 +11,7 @@ namespace quorvane {
 
 namespace {
 
-bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool isLeadByte(unsigned char b) { return platform::shiftJisCharLength(b) == 2; }
 bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
 // Whether a two-byte character starts at byte i.
@@ -31,46 +31,10 @@ void appendPair(std::string &out, const SjisChar &c)
 // and it has no Shift-JIS form, so it comes out as "△".
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-// The code point that starts at byte i of well-formed UTF-8, and its length.
-char32_t utf8At(std::string_view s, std::size_t i, std::size_t &length)
-{
-    const auto b = static_cast<unsigned char>(s[i]);
-    length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    if (i + length > s.size()) {
-        length = s.size() - i;
-        return 0xFFFD;
-    }
-    char32_t c = length == 1 ? b : b & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return c;
-}
-
 // The Shift-JIS bytes of one character when they are exactly two, else "△".
 SjisChar encodeTwoByte(char32_t c)
 {
-    std::string utf8;
-    appendUtf8(utf8, c);
-    const auto bytes = platform::utf8ToShiftJis(utf8);
+    const auto bytes = platform::utf8ToShiftJis(platform::utf8Encode(c));
     if (!bytes || bytes->size() != 2)
         return kNoGlyph;
     return {static_cast<std::uint8_t>((*bytes)[0]), static_cast<std::uint8_t>((*bytes)[1])};
@@ -89,8 +53,10 @@ void appendSingleByteRun(std::string_view run, std::string &out)
         text += decoded && !decoded->empty() ? *decoded : std::string(kReplacement);
     }
     const std::string mapped = platform::fullWidthUtf8(text);
-    for (std::size_t i = 0, n = 0; i < mapped.size(); i += n) {
-        char32_t c = utf8At(mapped, i, n);
+    for (std::size_t i = 0; i < mapped.size();) {
+        const auto decoded = platform::utf8Decode(mapped, i);
+        char32_t c = decoded ? decoded->code : 0xFFFD;
+        i += decoded ? decoded->length : 1;
         // A mark left over after composition: Shift-JIS holds only the
         // spacing forms.
         if (c == 0x3099)

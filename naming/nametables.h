@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/text.h"
+
 namespace quorvane {
 
 // One two-byte Shift-JIS character: lead byte, trail byte.
@@ -59,11 +61,12 @@ inline constexpr std::array<SjisChar, 175> nameGlyphTable{{
 }};
 
 namespace detail {
-// A missing initializer would leave a zero pair at the end of the table.
+// A missing initializer would leave a zero pair at the end of the table: every
+// pair starts with a lead byte, its second byte is 40 or above.
 constexpr bool everyGlyphIsTwoBytes()
 {
     for (const auto &c : nameGlyphTable)
-        if (c[0] < 0x81 || c[1] < 0x40)
+        if (platform::shiftJisCharLength(c[0]) != 2 || c[1] < 0x40)
             return false;
     return true;
 }

@@ -12,30 +12,13 @@
 
 #include "controls/designed_ui.h"
 #include "controls/myedit_ui.h"
+#include "controls/text_ui.h"
 #include "naming/namecodes.h"
 #include "naming/heropanel_ui.h"
-#include "naming/nametables.h"
-#include "platform/text.h"
 
 using namespace quorvane;
 
 namespace {
-
-// Shift-JIS bytes of one character (one code point), or "△" when it has none.
-std::string encodeCharacter(QStringView character)
-{
-    const QByteArray utf8 = character.toUtf8();
-    const auto bytes = platform::utf8ToShiftJis(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    if (!bytes || bytes->empty())
-        return std::string(kNoGlyph.begin(), kNoGlyph.end());
-    return *bytes;
-}
-
-// Length of the code point starting at `i` (2 for a surrogate pair).
-qsizetype characterLength(QStringView text, qsizetype i)
-{
-    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
-}
 
 // Keeps the name field within TNameEdit::kMaxNameBytes bytes, as a maximum
 // length counted in bytes would: of a change that would pass the limit, the
@@ -70,7 +53,7 @@ public:
         QString kept;
         for (qsizetype i = 0; i < inserted.size();) {
             const qsizetype n = characterLength(inserted, i);
-            const int bytes = static_cast<int>(encodeCharacter(inserted.mid(i, n)).size());
+            const int bytes = shiftJisLength(inserted.mid(i, n));
             if (bytes > budget)
                 break;
             budget -= bytes;
@@ -127,36 +110,6 @@ QPushButton *button(QWidget *parent, const char *name, int left, int top, const 
 
 } // namespace
 
-std::string toShiftJis(const QString &text)
-{
-    std::string out;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype n = characterLength(text, i);
-        out += encodeCharacter(QStringView(text).mid(i, n));
-        i += n;
-    }
-    return out;
-}
-
-QString fromShiftJis(std::string_view sjis)
-{
-    if (const auto utf8 = platform::shiftJisToUtf8(sjis))
-        return QString::fromStdString(*utf8);
-    // Bytes that are not Shift-JIS: decoded one character at a time, each
-    // character that does not decode shown as U+FFFD.
-    QString out;
-    for (std::size_t i = 0; i < sjis.size();) {
-        const auto lead = static_cast<unsigned char>(sjis[i]);
-        const std::size_t n = ((lead >= 0x81 && lead <= 0x9F) || lead >= 0xE0) && i + 1 < sjis.size() ? 2 : 1;
-        const auto one = platform::shiftJisToUtf8(sjis.substr(i, n));
-        out += one ? QString::fromStdString(*one) : QString(QChar::ReplacementCharacter);
-        i += n;
-    }
-    return out;
-}
-
-int shiftJisLength(const QString &text) { return static_cast<int>(toShiftJis(text).size()); }
-
 QString widestName(const QFont &font)
 {
     const QFontMetricsF metrics(font);
@@ -199,21 +152,21 @@ TFrmName::TFrmName(THeroPanel &panel, QWidget *window) : QDialog(window), m_pane
     }
     setFixedSize(314, 129);
 
-    lblNm1 = label(this, "lblNm1", 14, 16, 230, 12, QStringLiteral("変更する名前またはCodeを入力してください。"));
-    lblNm2 = label(this, "lblNm2", 14, 40, 30, 12, QStringLiteral("名前 :"));
-    lblNm3 = label(this, "lblNm3", 14, 64, 32, 12, QStringLiteral("Code :"));
-    editSetName = new TNameEdit(this);
-    editSetName->setObjectName(QStringLiteral("editSetName"));
-    editSetName->setGeometry(52, 36, 123, 20);
-    editSetName->setAttribute(Qt::WA_InputMethodEnabled, true);
-    designed::fitText(editSetName, widestName(editSetName->font()));
-    btnNameOk = button(this, "btnNameOk", 64, 93, QStringLiteral("OK"));
-    btnNameNo = button(this, "btnNameNo", 161, 93, QStringLiteral("キャンセル"));
+    m_lblNm1 = label(this, "lblNm1", 14, 16, 230, 12, QStringLiteral("変更する名前またはCodeを入力してください。"));
+    m_lblNm2 = label(this, "lblNm2", 14, 40, 30, 12, QStringLiteral("名前 :"));
+    m_lblNm3 = label(this, "lblNm3", 14, 64, 32, 12, QStringLiteral("Code :"));
+    m_editSetName = new TNameEdit(this);
+    m_editSetName->setObjectName(QStringLiteral("editSetName"));
+    m_editSetName->setGeometry(52, 36, 123, 20);
+    m_editSetName->setAttribute(Qt::WA_InputMethodEnabled, true);
+    designed::fitText(m_editSetName, widestName(m_editSetName->font()));
+    m_btnNameOk = button(this, "btnNameOk", 64, 93, QStringLiteral("OK"));
+    m_btnNameNo = button(this, "btnNameNo", 161, 93, QStringLiteral("キャンセル"));
 
-    connect(editSetName, &TNameEdit::doubleClicked, this, [this] { editNmCodeDblClick(editSetName); });
-    editSetName->installEventFilter(this);
-    connect(btnNameOk, &QPushButton::clicked, this, [this] { btnNameOkClick(); });
-    connect(btnNameNo, &QPushButton::clicked, this, [this] { btnNameNoClick(); });
+    connect(m_editSetName, &TNameEdit::doubleClicked, this, [this] { editNmCodeDblClick(m_editSetName); });
+    m_editSetName->installEventFilter(this);
+    connect(m_btnNameOk, &QPushButton::clicked, this, [this] { btnNameOkClick(); });
+    connect(m_btnNameNo, &QPushButton::clicked, this, [this] { btnNameNoClick(); });
 
     createCodeFields();
     setAccessibleNames();
@@ -223,17 +176,17 @@ void TFrmName::setAccessibleNames()
 {
     // The name field takes its label; the code fields, one per character of
     // the name, take theirs with the character's place: "Code（1文字目）".
-    lblNm2->setBuddy(editSetName);
-    lblNm3->setBuddy(editNmCode.front());
-    editSetName->setAccessibleName(designed::plainCaption(lblNm2->text()));
-    const QString code = designed::plainCaption(lblNm3->text());
-    for (std::size_t i = 0; i < editNmCode.size(); ++i)
-        editNmCode[i]->setAccessibleName(code + QStringLiteral("（%1文字目）").arg(i + 1));
+    m_lblNm2->setBuddy(m_editSetName);
+    m_lblNm3->setBuddy(m_editNmCode.front());
+    m_editSetName->setAccessibleName(designed::plainCaption(m_lblNm2->text()));
+    const QString code = designed::plainCaption(m_lblNm3->text());
+    for (std::size_t i = 0; i < m_editNmCode.size(); ++i)
+        m_editNmCode[i]->setAccessibleName(code + QStringLiteral("（%1文字目）").arg(i + 1));
 }
 
 void TFrmName::createCodeFields()
 {
-    for (std::size_t i = 0; i < editNmCode.size(); ++i) {
+    for (std::size_t i = 0; i < m_editNmCode.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         auto *field = new TMyEdit(this);
         field->setObjectName(QStringLiteral("editNmCode%1").arg(k));
@@ -244,21 +197,21 @@ void TFrmName::createCodeFields()
         connect(field, &QLineEdit::textChanged, this, [this, field] { editNmCodeChange(field); });
         connect(field, &TMyEdit::doubleClicked, this, [this, field] { editNmCodeDblClick(field); });
         field->installEventFilter(this);
-        editNmCode[i] = field;
+        m_editNmCode[i] = field;
     }
     // editSetName, editNmCode1..8, btnNameOk, btnNameNo.
-    QWidget *previous = editSetName;
-    for (TMyEdit *field : editNmCode) {
+    QWidget *previous = m_editSetName;
+    for (TMyEdit *field : m_editNmCode) {
         QWidget::setTabOrder(previous, field);
         previous = field;
     }
-    QWidget::setTabOrder(previous, btnNameOk);
-    QWidget::setTabOrder(btnNameOk, btnNameNo);
+    QWidget::setTabOrder(previous, m_btnNameOk);
+    QWidget::setTabOrder(m_btnNameOk, m_btnNameNo);
 }
 
 int TFrmName::codeFieldNumber(std::size_t index) const
 {
-    return codeFieldValue(editNmCode[index]->text().toStdString());
+    return codeFieldValue(m_editNmCode[index]->text().toStdString());
 }
 
 void TFrmName::showEvent(QShowEvent *event)
@@ -271,18 +224,18 @@ void TFrmName::showEvent(QShowEvent *event)
 void TFrmName::FormShow()
 {
     const NameCodes codes = m_panel.nameCodes();
-    for (std::size_t i = 0; i < editNmCode.size(); ++i)
-        editNmCode[i]->setText(QString::number(codes[i]));
-    editSetName->setText(m_panel.shownName());
-    editSetName->setFocus(Qt::OtherFocusReason);
-    editSetName->selectAll();
+    for (std::size_t i = 0; i < m_editNmCode.size(); ++i)
+        m_editNmCode[i]->setText(QString::number(codes[i]));
+    m_editSetName->setText(m_panel.shownName());
+    m_editSetName->setFocus(Qt::OtherFocusReason);
+    m_editSetName->selectAll();
 }
 
 void TFrmName::nameToCodes()
 {
-    const NameCodeFields codes = codesFromName(toShiftJis(editSetName->text()));
-    for (std::size_t i = 0; i < editNmCode.size(); ++i)
-        editNmCode[i]->setText(QString::number(codes[i]));
+    const NameCodeFields codes = codesFromName(toShiftJis(m_editSetName->text()));
+    for (std::size_t i = 0; i < m_editNmCode.size(); ++i)
+        m_editNmCode[i]->setText(QString::number(codes[i]));
 }
 
 void TFrmName::codesToName()
@@ -290,31 +243,26 @@ void TFrmName::codesToName()
     NameCodeFields codes{};
     for (std::size_t i = 0; i < codes.size(); ++i)
         codes[i] = codeFieldNumber(i);
-    editSetName->setText(fromShiftJis(nameFromCodes(codes)));
+    m_editSetName->setText(fromShiftJis(nameFromCodes(codes)));
 }
 
 void TFrmName::commitName()
 {
     NameCodes codes{};
-    for (std::size_t i = 0; i < editNmCode.size(); ++i)
+    for (std::size_t i = 0; i < m_editNmCode.size(); ++i)
         codes[i] = static_cast<std::uint8_t>(codeFieldNumber(i) & 0xFF);
-    m_panel.takeName(editSetName->text(), codes);
+    m_panel.takeName(m_editSetName->text(), codes);
     accept();
 }
 
-void TFrmName::editSetNameKeyDown(int key)
+bool TFrmName::editSetNameKeyDown(int key)
 {
     if (!isReturnKey(key))
-        return;
+        return false;
     nameToCodes();
     codesToName();
     commitName();
-}
-
-void TFrmName::editSetNameKeyPress(QChar &key)
-{
-    if (key == QChar(u'\r'))
-        key = QChar();
+    return true;
 }
 
 void TFrmName::editSetNameExit()
@@ -333,18 +281,13 @@ void TFrmName::editNmCodeChange(QLineEdit *field)
         field->selectAll(); // the next digit replaces the 0
 }
 
-void TFrmName::editNmCodeKeyDown(int key)
+bool TFrmName::editNmCodeKeyDown(int key)
 {
     if (!isReturnKey(key))
-        return;
+        return false;
     codesToName();
     commitName();
-}
-
-void TFrmName::editNmCodeKeyPress(QChar &key)
-{
-    if (key == QChar(u'\r'))
-        key = QChar();
+    return true;
 }
 
 void TFrmName::editNmCodeExit() { codesToName(); }
@@ -359,7 +302,7 @@ void TFrmName::keyPressEvent(QKeyEvent *event)
 {
     // Esc clicks the cancel button.
     if (event->matches(QKeySequence::Cancel)) {
-        btnNameNo->click();
+        m_btnNameNo->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -367,26 +310,16 @@ void TFrmName::keyPressEvent(QKeyEvent *event)
 
 bool TFrmName::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool isName = watched == editSetName;
-    const bool isCode = std::find(editNmCode.begin(), editNmCode.end(), watched) != editNmCode.end();
+    const bool isName = watched == m_editSetName;
+    const bool isCode = std::find(m_editNmCode.begin(), m_editNmCode.end(), watched) != m_editNmCode.end();
     if (!isName && !isCode)
         return QDialog::eventFilter(watched, event);
 
     if (event->type() == QEvent::KeyPress) {
+        // A key the handler takes ends here: a Return would otherwise go on
+        // from the field to the dialog, which clicks its default button.
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (!isReturnKey(key))
-            return false;
-        // Key down first, then the typed character, which is dropped: the
-        // dialog's default button never sees the Return.
-        QChar typed(u'\r');
-        if (isName) {
-            editSetNameKeyDown(key);
-            editSetNameKeyPress(typed);
-        } else {
-            editNmCodeKeyDown(key);
-            editNmCodeKeyPress(typed);
-        }
-        return typed.isNull();
+        return isName ? editSetNameKeyDown(key) : editNmCodeKeyDown(key);
     }
     if (event->type() == QEvent::FocusOut) {
         // Leaving the field for another control of the dialog; a context menu

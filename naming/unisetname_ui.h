@@ -9,21 +9,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <array>
-#include <string>
-#include <string_view>
 
 class QLabel;
 class QPushButton;
 class TMyEdit;
 class THeroPanel;
 
-// Shift-JIS (code page 932) bytes of `text`, encoded one character at a time:
-// a character that Shift-JIS cannot encode becomes "△" (81 A2), so it keeps
-// its own two-byte step and has no name code.
-std::string toShiftJis(const QString &text);
-QString fromShiftJis(std::string_view sjis);
-// Length of toShiftJis(text) in bytes.
-int shiftJisLength(const QString &text);
 // The widest name the codes can give in `font`: the widest glyph of a code,
 // once for every character of the name.
 QString widestName(const QFont &font);
@@ -60,24 +51,19 @@ public:
     // Hands name text and codes to the panel and closes the dialog.
     void commitName();
 
-    void editSetNameKeyDown(int key);
-    void editSetNameKeyPress(QChar &key);
+    // A key pressed in the name field: Return turns the name into codes and
+    // back and commits it. True when the key is taken, so that neither the
+    // field nor the dialog's default button sees it.
+    bool editSetNameKeyDown(int key);
     void editSetNameExit();
     void editNmCodeChange(QLineEdit *field);
-    void editNmCodeKeyDown(int key);
-    void editNmCodeKeyPress(QChar &key);
+    // A key pressed in a code field: Return turns the codes into the name and
+    // commits it. True when the key is taken.
+    bool editNmCodeKeyDown(int key);
     void editNmCodeExit();
     void editNmCodeDblClick(QLineEdit *field);
     void btnNameOkClick();
     void btnNameNoClick();
-
-    QLabel *lblNm1 = nullptr;
-    QLabel *lblNm2 = nullptr;
-    QLabel *lblNm3 = nullptr;
-    TNameEdit *editSetName = nullptr;
-    QPushButton *btnNameOk = nullptr;
-    QPushButton *btnNameNo = nullptr;
-    std::array<TMyEdit *, 8> editNmCode{}; // editNmCode1..8, left to right
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -90,4 +76,11 @@ private:
     int codeFieldNumber(std::size_t index) const;
 
     THeroPanel &m_panel;
+    QLabel *m_lblNm1 = nullptr;
+    QLabel *m_lblNm2 = nullptr;
+    QLabel *m_lblNm3 = nullptr;
+    TNameEdit *m_editSetName = nullptr;
+    QPushButton *m_btnNameOk = nullptr;
+    QPushButton *m_btnNameNo = nullptr;
+    std::array<TMyEdit *, 8> m_editNmCode{}; // editNmCode1..8, left to right
 };

@@ -45,11 +45,13 @@ bool isControlOrC1(UChar32 c) { return c < 0x20 || c == 0x7F || c == 0x80; }
 
 std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
 {
+    if (!isUtf8(utf8))
+        return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     int32_t length = 0;
     u_strFromUTF8(nullptr, 0, &length, utf8.data(), static_cast<int32_t>(utf8.size()), &status);
     if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status))
-        return std::nullopt; // not UTF-8
+        return std::nullopt;
     std::u16string units(static_cast<std::size_t>(length), u'\0');
     status = U_ZERO_ERROR;
     u_strFromUTF8(reinterpret_cast<UChar *>(units.data()), length, nullptr, utf8.data(),
@@ -103,9 +105,7 @@ std::optional<std::string> shiftJisToUtf8(std::string_view sjis)
             ++i;
             continue;
         }
-        // A lead byte takes the next byte with it, whatever it is.
-        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        const std::size_t n = lead ? 2 : 1;
+        const std::size_t n = shiftJisCharLength(b);
         if (i + n > sjis.size())
             return std::nullopt;
         UChar units[4];

@@ -53,6 +53,8 @@ std::optional<std::string> wideToUtf8(const std::wstring &wide)
 
 std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
 {
+    if (!isUtf8(utf8))
+        return std::nullopt;
     if (utf8.empty())
         return std::string();
     const auto wide = toWide(CP_UTF8, utf8);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savefile/fileio_ui.h"
 
+#include "platform/text.h"
 #include "savefile/saveimage.h"
 
 #ifdef _WIN32
@@ -15,37 +16,6 @@ namespace {
 
 constexpr char16_t kEscapedByte = 0xDC00; // U+DC80..U+DCFF: the byte 0x80..0xFF
 
-// Length of the valid UTF-8 sequence at `at`, 0 when there is none.
-std::size_t utf8Sequence(std::string_view s, std::size_t at, char32_t &code)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length;
-    char32_t min;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, min = 0x80, code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, min = 0x800, code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, min = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > s.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 } // namespace
 
 QString pathText(std::string_view native)
@@ -53,15 +23,14 @@ QString pathText(std::string_view native)
     QString text;
     text.reserve(qsizetype(native.size()));
     for (std::size_t at = 0; at < native.size();) {
-        char32_t code = 0;
-        const std::size_t length = utf8Sequence(native, at, code);
-        if (length == 0) {
+        const auto c = platform::utf8Decode(native, at);
+        if (!c) {
             text += QChar(char16_t(kEscapedByte | static_cast<unsigned char>(native[at])));
             ++at;
             continue;
         }
-        text += QString::fromUcs4(&code, 1);
-        at += length;
+        text += QString::fromUcs4(&c->code, 1);
+        at += c->length;
     }
     return text;
 }

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "controls/stringgrid_ui.h"
+#include "controls/text_ui.h"
 #include "gamedata/gamedata.h"
 #include "party/partygrids.h"
 #include "settings/settingsgrids.h"

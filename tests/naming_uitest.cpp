@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The protagonist's name and the name-change dialog, driven with real keys
 // and clicks. The dialog is modal: each test clicks "..." and drives the
-// dialog from inside its event loop.
+// dialog from inside its event loop. First, the Shift-JIS text of names.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "controls/myedit_ui.h"
+#include "controls/text_ui.h"
 #include "naming/unisetname_ui.h"
 #include "uitestsupport.h"
 
@@ -74,6 +75,25 @@ void clickInto(QLineEdit *edit)
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
 }
 
+// Counts the key presses that reach `target` itself, from its children
+// included.
+class KeyPressCounter : public QObject {
+public:
+    explicit KeyPressCounter(QObject &target) : m_target(&target) { target.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_target && event->type() == QEvent::KeyPress)
+            ++count;
+        return false;
+    }
+
+private:
+    QObject *m_target;
+};
+
 const Codes kAi{130, 131, 80, 80, 80, 80, 80, 80}; // アイ
 const Codes kEo{133, 134, 80, 80, 80, 80, 80, 80}; // オカ
 
@@ -115,6 +135,48 @@ class NamingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Names read from a save may hold any bytes: what is not Shift-JIS as a
+    // whole is read one character at a time, a lead byte with the byte after
+    // it, and what does not decode shows as U+FFFD.
+    void shiftJisBytesToText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString bad(QChar::ReplacementCharacter);
+        QTest::newRow("Shift-JIS") << QByteArray("\x82\xA0\xB1\x8C\xBE") << QStringLiteral("あｱ言");
+        QTest::newRow("lead byte at the end") << QByteArray("\x82\xA0\x82") << QStringLiteral("あ") + bad;
+        QTest::newRow("lead byte takes a byte that cannot trail") << QByteArray("\x82 A") << bad + QStringLiteral("A");
+        QTest::newRow("FD..FF stand alone") << QByteArray("\xFD" "A\xFE\x82\xA0\xFF\xB1")
+                                            << bad + QStringLiteral("A") + bad + QStringLiteral("あ") + bad + QStringLiteral("ｱ");
+        QTest::newRow("A0 stands alone") << QByteArray("\xA0\x82\xA0") << bad + QStringLiteral("あ");
+    }
+    void shiftJisBytesToText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(fromShiftJis(std::string_view(bytes.constData(), std::size_t(bytes.size()))), text);
+    }
+
+    // One step per character: one that Shift-JIS cannot encode (one outside
+    // the BMP, a lone surrogate) becomes the two bytes of "△".
+    void textToShiftJisBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("one and two bytes") << QStringLiteral("ｱア1") << QByteArray("\xB1\x83\x41" "1");
+        QTest::newRow("no form") << QStringLiteral("ア☃イ") << QByteArray("\x83\x41\x81\xA2\x83\x43");
+        QTest::newRow("outside the BMP") << QStringLiteral("\U0001F600ア") << QByteArray("\x81\xA2\x83\x41");
+        QTest::newRow("lone surrogate") << QChar(0xD800) + QStringLiteral("ア") << QByteArray("\x81\xA2\x83\x41");
+    }
+    void textToShiftJisBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(QByteArray::fromStdString(toShiftJis(text)), bytes);
+        QCOMPARE(shiftJisLength(text), int(bytes.size()));
+    }
+
     void dialogLayout()
     {
         WindowUnderTest t;
@@ -207,6 +269,42 @@ private slots:
         QCOMPARE(codesText(slotNameBytes(w, 1)), codesText(codes));
         QCOMPARE(codesText(codesOf(w)), codesText(kEo));
         QCOMPARE(readFile(f.path), saveWithNames(kAi, kEo));
+    }
+
+    // Return commits from the field it is pressed in and goes no further: the
+    // dialog, and so its default button, never sees it.
+    void returnCommitsFromTheFieldAlone_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Codes>("codes");
+        const Codes typedName{132, 80, 80, 80, 80, 80, 80, 80}; // ウ
+        const Codes typedCode{130, 7, 80, 80, 80, 80, 80, 80};  // 7 in field 2
+        QTest::newRow("name field, Return") << "editSetName" << int(Qt::Key_Return) << typedName;
+        QTest::newRow("name field, Enter") << "editSetName" << int(Qt::Key_Enter) << typedName;
+        QTest::newRow("code field, Return") << "editNmCode2" << int(Qt::Key_Return) << typedCode;
+        QTest::newRow("code field, Enter") << "editNmCode2" << int(Qt::Key_Enter) << typedCode;
+    }
+    void returnCommitsFromTheFieldAlone()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(Codes, codes);
+        Fixture f;
+        TFrmMain &w = *f.t.w;
+        int reachedDialog = -1;
+        const bool closed = f.runDialog([&](QDialog &d) {
+            auto *edit = control<QLineEdit>(d, field);
+            edit->setFocus();
+            edit->selectAll();
+            typeText(edit, field == "editSetName" ? QStringLiteral("ウ") : QStringLiteral("7"));
+            KeyPressCounter toDialog(d);
+            QTest::keyClick(edit, Qt::Key(key));
+            reachedDialog = toDialog.count;
+        });
+        QVERIFY(closed);
+        QCOMPARE(reachedDialog, 0);
+        QCOMPARE(codesText(codesOf(w)), codesText(codes));
     }
 
     void codeFieldsNormaliseWhatIsEntered_data()

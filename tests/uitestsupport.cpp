@@ -209,7 +209,6 @@ bool pickerCoversCell(TStringGrid *grid, int col, int row, QComboBox *picker)
 void focusPages(TFrmMain &w) { w.focusPageControl(); }
 void techniqueModeClick(TFrmMain &w, int mode) { control<TTechniquesPanel>(w, QStringLiteral("grp6"))->rdTecClick(mode); }
 
-QString u8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString itemText(int code) { return u8(quorvane::itemName(code)); }
 QString techniqueText(int code) { return u8(quorvane::techniqueName(code, true)); }
 QString noneText() { return QStringLiteral("（なし）"); }

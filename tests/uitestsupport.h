@@ -16,6 +16,7 @@
 
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
+#include "controls/text_ui.h"
 
 struct ShownMessage {
     QString kind; // "error", "question", "exception"
@@ -176,7 +177,6 @@ void focusPages(TFrmMain &w);
 void techniqueModeClick(TFrmMain &w, int mode);
 
 // --- game texts as the window shows them ------------------------------------
-QString u8(std::string_view s);
 // The name of item `code` (255: the empty entry).
 QString itemText(int code);
 // The name of technique `code`, with the mark where the technique has one.
