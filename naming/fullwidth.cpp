@@ -12,13 +12,12 @@ namespace quorvane {
 namespace {
 
 bool isLeadByte(unsigned char b) { return platform::shiftJisCharLength(b) == 2; }
-bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
 // Whether a two-byte character starts at byte i.
 bool twoByteAt(std::string_view s, std::size_t i)
 {
     return i + 1 < s.size() && isLeadByte(static_cast<unsigned char>(s[i]))
-        && isTrailByte(static_cast<unsigned char>(s[i + 1]));
+        && platform::isShiftJisTrailByte(static_cast<unsigned char>(s[i + 1]));
 }
 
 void appendPair(std::string &out, const SjisChar &c)

@@ -62,11 +62,11 @@ inline constexpr std::array<SjisChar, 175> nameGlyphTable{{
 
 namespace detail {
 // A missing initializer would leave a zero pair at the end of the table: every
-// pair starts with a lead byte, its second byte is 40 or above.
+// pair is a lead byte and a trail byte.
 constexpr bool everyGlyphIsTwoBytes()
 {
     for (const auto &c : nameGlyphTable)
-        if (platform::shiftJisCharLength(c[0]) != 2 || c[1] < 0x40)
+        if (platform::shiftJisCharLength(c[0]) != 2 || !platform::isShiftJisTrailByte(c[1]))
             return false;
     return true;
 }

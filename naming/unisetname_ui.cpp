@@ -90,7 +90,7 @@ private:
 
 bool isReturnKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-QLabel *label(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption)
+QLabel *dialogLabel(QWidget *parent, const char *name, int left, int top, int width, int height, const QString &caption)
 {
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
@@ -100,7 +100,7 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, int width, i
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, int left, int top, const QString &caption)
+QPushButton *dialogButton(QWidget *parent, const char *name, int left, int top, const QString &caption)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -152,16 +152,16 @@ TFrmName::TFrmName(THeroPanel &panel, QWidget *window) : QDialog(window), m_pane
     }
     setFixedSize(314, 129);
 
-    m_lblNm1 = label(this, "lblNm1", 14, 16, 230, 12, QStringLiteral("変更する名前またはCodeを入力してください。"));
-    m_lblNm2 = label(this, "lblNm2", 14, 40, 30, 12, QStringLiteral("名前 :"));
-    m_lblNm3 = label(this, "lblNm3", 14, 64, 32, 12, QStringLiteral("Code :"));
+    dialogLabel(this, "lblNm1", 14, 16, 230, 12, QStringLiteral("変更する名前またはCodeを入力してください。"));
+    m_lblNm2 = dialogLabel(this, "lblNm2", 14, 40, 30, 12, QStringLiteral("名前 :"));
+    m_lblNm3 = dialogLabel(this, "lblNm3", 14, 64, 32, 12, QStringLiteral("Code :"));
     m_editSetName = new TNameEdit(this);
     m_editSetName->setObjectName(QStringLiteral("editSetName"));
     m_editSetName->setGeometry(52, 36, 123, 20);
     m_editSetName->setAttribute(Qt::WA_InputMethodEnabled, true);
     designed::fitText(m_editSetName, widestName(m_editSetName->font()));
-    m_btnNameOk = button(this, "btnNameOk", 64, 93, QStringLiteral("OK"));
-    m_btnNameNo = button(this, "btnNameNo", 161, 93, QStringLiteral("キャンセル"));
+    m_btnNameOk = dialogButton(this, "btnNameOk", 64, 93, QStringLiteral("OK"));
+    m_btnNameNo = dialogButton(this, "btnNameNo", 161, 93, QStringLiteral("キャンセル"));
 
     connect(m_editSetName, &TNameEdit::doubleClicked, this, [this] { editNmCodeDblClick(m_editSetName); });
     m_editSetName->installEventFilter(this);

@@ -76,7 +76,6 @@ private:
     int codeFieldNumber(std::size_t index) const;
 
     THeroPanel &m_panel;
-    QLabel *m_lblNm1 = nullptr;
     QLabel *m_lblNm2 = nullptr;
     QLabel *m_lblNm3 = nullptr;
     TNameEdit *m_editSetName = nullptr;

@@ -26,6 +26,9 @@ constexpr std::size_t shiftJisCharLength(unsigned char first)
     return (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC) ? 2 : 1;
 }
 
+// Whether `b` can follow a lead byte in a two-byte character (40..FC but 7F).
+constexpr bool isShiftJisTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
 // A character read from UTF-8 and the bytes its sequence takes (1..4).
 struct Utf8Char {
     char32_t code;

@@ -133,6 +133,12 @@ TEST(ShiftJis, LeadBytesTakeATrailByte)
     };
     for (const auto &c : cases)
         EXPECT_EQ(shiftJisCharLength(c.first), c.length) << hex(std::string(1, static_cast<char>(c.first)));
+
+    const struct { unsigned char second; bool trail; } trails[] = {
+        {0x3F, false}, {0x40, true}, {0x7E, true}, {0x7F, false}, {0x80, true}, {0xFC, true}, {0xFD, false},
+    };
+    for (const auto &t : trails)
+        EXPECT_EQ(isShiftJisTrailByte(t.second), t.trail) << hex(std::string(1, static_cast<char>(t.second)));
 }
 
 // Well-formed and ill-formed sequences, each alone and with a character
