@@ -4,16 +4,18 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-void TMessageBoxPrompter::showError(QWidget *parent, const QString &text)
+void TMessageBoxPrompter::showError(QWidget *parent, const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
     box.exec();
 }
 
-bool TMessageBoxPrompter::askYesNo(QWidget *parent, const QString &caption, const QString &text)
+bool TMessageBoxPrompter::askYesNo(QWidget *parent, const QString &caption, const QString &text, const QString &details)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
+    box.setDetailedText(details);
     return box.exec() == QMessageBox::Yes;
 }
 

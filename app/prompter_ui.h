@@ -10,10 +10,13 @@ class QWidget;
 class TPrompter {
 public:
     virtual ~TPrompter() = default;
-    // Caption "Error", information icon, OK.
-    virtual void showError(QWidget *parent, const QString &text) = 0;
-    // Caption `caption`, question icon, Yes/No with Yes as the default; true for Yes.
-    virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // Caption "Error", information icon, OK. `details`, when not empty, is
+    // the box's detailed text, opened with its details button.
+    virtual void showError(QWidget *parent, const QString &text, const QString &details = QString()) = 0;
+    // Caption `caption`, question icon, Yes/No with Yes as the default; true
+    // for Yes. `details` as for showError.
+    virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text,
+                          const QString &details = QString()) = 0;
     // The file-open dialog; an empty result means the user cancelled.
     virtual QString askOpenFileName(QWidget *parent, const QString &filter) = 0;
     // The box that shows an exception that reached the top.
@@ -23,8 +26,8 @@ public:
 // Real message boxes and the platform's open dialog.
 class TMessageBoxPrompter : public TPrompter {
 public:
-    void showError(QWidget *parent, const QString &text) override;
-    bool askYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    void showError(QWidget *parent, const QString &text, const QString &details) override;
+    bool askYesNo(QWidget *parent, const QString &caption, const QString &text, const QString &details) override;
     QString askOpenFileName(QWidget *parent, const QString &filter) override;
     void showException(QWidget *parent, const QString &caption, const QString &text) override;
 };

@@ -36,8 +36,8 @@ using Clock = std::chrono::steady_clock;
 // Answers every question with Yes and records errors, which end the run.
 class YesPrompter : public TPrompter {
 public:
-    void showError(QWidget *, const QString &text) override { errors.push_back(text); }
-    bool askYesNo(QWidget *, const QString &, const QString &) override { return true; }
+    void showError(QWidget *, const QString &text, const QString &) override { errors.push_back(text); }
+    bool askYesNo(QWidget *, const QString &, const QString &, const QString &) override { return true; }
     QString askOpenFileName(QWidget *, const QString &) override { return QString(); }
     void showException(QWidget *, const QString &, const QString &text) override { errors.push_back(text); }
     QStringList errors;

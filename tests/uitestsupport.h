@@ -22,14 +22,18 @@ struct ShownMessage {
     QString kind; // "error", "question", "exception"
     QString caption;
     QString text;
+    QString details; // the box's detailed text; empty when it has none
 };
 
 class FakePrompter : public TPrompter {
 public:
-    void showError(QWidget *, const QString &text) override { shown.push_back({"error", "Error", text}); }
-    bool askYesNo(QWidget *, const QString &caption, const QString &text) override
+    void showError(QWidget *, const QString &text, const QString &details) override
     {
-        shown.push_back({"question", caption, text});
+        shown.push_back({"error", "Error", text, details});
+    }
+    bool askYesNo(QWidget *, const QString &caption, const QString &text, const QString &details) override
+    {
+        shown.push_back({"question", caption, text, details});
         if (answers.empty())
             return false;
         const bool yes = answers.front();
@@ -47,7 +51,7 @@ public:
     }
     void showException(QWidget *, const QString &caption, const QString &text) override
     {
-        shown.push_back({"exception", caption, text});
+        shown.push_back({"exception", caption, text, {}});
     }
 
     std::vector<ShownMessage> shown;
