@@ -113,18 +113,29 @@ void TFrmMain::menuFileSaveClick()
     if (!m_session.fileOpen())
         return;
     focusPageControl();
+    // Another program (the game, through its emulator) may have saved into
+    // the slot since the file was loaded. A file that cannot be read now, or
+    // whose name leads to another file, is left to the save to report; the
+    // details then compare with the slot as it was loaded.
+    const std::optional<QByteArray> now = fileIo().readLoaded();
+    SaveImage onDisk{};
+    if (now)
+        loadImageFromFileBytes(onDisk, bytesOf(*now));
+    const std::size_t base = slotBaseOf(m_session.slotNumber());
+    const ConstSlotBytes diskSlot = now ? slotAt(std::as_const(onDisk), base) : m_session.loadedSlot();
+    const SaveImage toSave = slotToSave();
+    const ConstSlotBytes written = slotAt(toSave, base);
     QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\n").arg(m_session.slotNumber());
-    if (slotChangedOnDisk())
+    if (now && m_session.slotChangedOnDisk(bytesOf(*now)))
         question += kChangedOnDisk + u'\n';
     if (fileIo().loadedOpenElsewhere())
         question += kOpenElsewhere + u'\n';
     question += QStringLiteral("よろしいですか？");
-    if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question))
+    const QString details = saveDetails(diskSlot, written, fileIo().fileSize(openFileName()));
+    if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question, details))
         return;
-    collectSlot(m_session.slot());
-    for (const PanelStep &step : m_steps)
-        step.panel->applyAtSave(m_session.slot());
-    m_session.sealSlot();
+    // Exactly the bytes the details describe.
+    std::copy(written.begin(), written.end(), m_session.slot().begin());
     const auto result = fileIo().writeSlot(m_session.slotFileOffset(), m_session.slot());
     if (result == TSaveFileIo::WriteResult::Ok)
         m_session.slotWritten();
@@ -134,15 +145,6 @@ void TFrmMain::menuFileSaveClick()
         prompter().showError(this, kReplaced);
     else
         prompter().showError(this, kWriteFailed);
-}
-
-bool TFrmMain::slotChangedOnDisk()
-{
-    // Another program (the game, through its emulator) may have saved into
-    // the slot since the file was loaded. A file that cannot be read now, or
-    // whose name leads to another file, is left to the save to report.
-    const std::optional<QByteArray> head = fileIo().readLoaded();
-    return head && m_session.slotChangedOnDisk(bytesOf(*head));
 }
 
 void TFrmMain::menuSelSaveClick(int slotNumber)

@@ -14,6 +14,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "session/editsession.h"
@@ -59,8 +60,6 @@ public:
     void loadSaveFile(bool fromCommandLine);
     bool findValidSlots();
     void menuFileSaveClick();
-    // True when the selected slot's bytes in the file differ from the disk image.
-    bool slotChangedOnDisk();
     void menuSelSaveClick(int slotNumber);
 
     // --- the selected slot between the image and the panels -----------
@@ -71,6 +70,14 @@ public:
     // Stores every panel into `slot` (the selected slot or a copy of it): the
     // techniques, the member, then the slot settings.
     void collectSlot(quorvane::SlotBytes slot);
+    // The selected slot as a save writes it, made by the save's own steps on
+    // a copy of the image: collected, the panels' save-time writes, sealed.
+    quorvane::SaveImage slotToSave();
+    // The details of the save question: every change from `onDisk` to
+    // `written` in the window's words, page by page, then the one-way event
+    // changes and the rebuilt bytes; `fileSize` is the file's size now.
+    QString saveDetails(quorvane::ConstSlotBytes onDisk, quorvane::ConstSlotBytes written,
+                        std::optional<std::uint64_t> fileSize) const;
 
     quorvane::EditSession &session() { return m_session; }
     const quorvane::EditSession &session() const { return m_session; }

@@ -8,6 +8,8 @@
 
 #include "savefile/saveimage.h"
 
+class TChangeList;
+
 class TSlotPanel {
 public:
     virtual ~TSlotPanel() = default;
@@ -27,6 +29,12 @@ public:
     virtual void enableForFile() {}
     // Names the controls for screen readers, from their captions and labels.
     virtual void setAccessibleNames() {}
+    // Lists what differs between the changes' two slots in the fields the
+    // panel shows, in the panel's own words (or, for applyAtSave, what it writes).
+    virtual void describeChanges(TChangeList &) const {}
+    // Lists what applyAtSave writes: what changed between the changes' two
+    // slots because of it.
+    virtual void describeAtSave(TChangeList &) const {}
 };
 
 // A panel laid out in its page's coordinates without a group of its own:

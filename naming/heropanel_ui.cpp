@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "gamedata/windowlists.h"
 #include "naming/unisetname_ui.h"
@@ -99,4 +100,17 @@ void THeroPanel::setAccessibleNames()
     m_editCharaName->setAccessibleName(plainCaption(m_lblSt11->text()));
     m_cmbSt01->setAccessibleName(plainCaption(m_lblSt12->text()));
     m_cmbSt02->setAccessibleName(plainCaption(m_lblSt13->text()));
+}
+
+void THeroPanel::describeChanges(TChangeList &changes) const
+{
+    const auto name = [](ConstSlotBytes slot) { return fromShiftJis(loadedNameText(decodeNameCodes(slot))); };
+    changes.value(m_editCharaName->accessibleName(), name(changes.before()), name(changes.after()),
+                  slotlayout::nameCodes);
+    const SlotValuesView a = decodeSlotValues(changes.before());
+    const SlotValuesView b = decodeSlotValues(changes.after());
+    changes.value(m_cmbSt01->accessibleName(), m_cmbSt01->itemText(a.star), m_cmbSt01->itemText(b.star),
+                  slotlayout::star);
+    changes.value(m_cmbSt02->accessibleName(), m_cmbSt02->itemText(a.weapon), m_cmbSt02->itemText(b.weapon),
+                  slotlayout::weapon);
 }

@@ -74,6 +74,29 @@ std::uint8_t schoolByte(int level, int schoolBits, int noneBits)
 
 } // namespace
 
+RecordField statusRowField(int row)
+{
+    if (row == kHpRow)
+        return hp;
+    if (row == kLpRow)
+        return currentLp;
+    if (row >= kFirstOneByteRow && row < kSwordRow)
+        return {currentWp.offset + static_cast<std::size_t>(row - kFirstOneByteRow), 1};
+    if (row == kSwordRow)
+        return swordLevel;
+    if (row >= kFirstPackedRow && row < kSchool1Row)
+        return packedLevels;
+    return row == kSchool1Row ? school1 : school2;
+}
+
+RecordField codeRowField(int row)
+{
+    // Equipment first (weapons, armour), then techniques and spells.
+    const auto i = static_cast<std::size_t>(row - 1);
+    const std::size_t equipment = weapons.length + armour.length;
+    return i < equipment ? RecordField{weapons.offset + i, 1} : RecordField{techniques.offset + i - equipment, 1};
+}
+
 int statusLimit(int row)
 {
     if (row == kHpRow)

@@ -84,6 +84,10 @@ static_assert(kCodeRowCount == kFirstTechniqueCodeRow - 1 +
 // sGrid1 row of spell school 1 (cmbJutu1) or 2 (cmbJutu2): the last two rows.
 constexpr int schoolLevelRow(int school) { return kStatusRowCount - 2 + school; }
 
+// The field behind sGrid1 row 1..13 and sGrid2 row 1..24 within a record.
+RecordField statusRowField(int row);
+RecordField codeRowField(int row);
+
 // cmbJutu1 entries: 0 "（なし）", 1 "玄武術", 2 "蒼龍術", 3 "白虎術", 4 "朱鳥術".
 // cmbJutu2 entries: 0 "（なし）", 1 "太陽術", 2 "月術".
 inline constexpr int kNoSchoolEntry = 0;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
@@ -296,4 +297,52 @@ void TPartyPanel::setAccessibleNames()
     m_cmbJutu2->setAccessibleName(schools.left(dot - 1) + schools.mid(dot + 1));
     m_sGrid1->setAccessibleName(QStringLiteral("ステータス"));
     m_sGrid2->setAccessibleName(QStringLiteral("装備武具・技・術名"));
+}
+
+void TPartySizePanel::describeChanges(TChangeList &changes) const
+{
+    const auto shown = [this](std::uint8_t stored) {
+        const int entry = partyEntryOf(stored);
+        return entry < 0 ? QString::number(stored) : m_cmbParty->itemText(entry);
+    };
+    const std::size_t at = slotlayout::partySize.offset;
+    changes.value(plainCaption(title()), shown(changes.before()[at]), shown(changes.after()[at]), slotlayout::partySize);
+}
+
+void TPartyPanel::describeChanges(TChangeList &changes) const
+{
+    const GridDescription &equipment = equipmentGrid();
+    const auto status = statusRowLabels();
+    for (int member = 1; member <= kPartyMemberCount; ++member) {
+        const CharaView a = decodeCharaRecord(charaRecordAt(changes.before(), member));
+        const CharaView b = decodeCharaRecord(charaRecordAt(changes.after(), member));
+        const QString who = m_rdChara[static_cast<std::size_t>(member - 1)]->text() + u' ';
+        const auto inSlot = [member](RecordField f) {
+            return slotlayout::Range{charaRecordOffset(member) + f.offset, f.length};
+        };
+        const auto entry = [](const QComboBox *box, int index) { return box->itemText(index); };
+        changes.value(who + m_cmbChara1->accessibleName(), entry(m_cmbChara1, a.nameEntry),
+                      entry(m_cmbChara1, b.nameEntry), inSlot(charfield::nameIndex));
+        changes.value(who + m_cmbChara2->accessibleName(), entry(m_cmbChara2, a.appearanceEntry),
+                      entry(m_cmbChara2, b.appearanceEntry), inSlot(charfield::appearance));
+        for (int row = 1; row <= kStatusRowCount; ++row) {
+            const auto i = static_cast<std::size_t>(row - 1);
+            changes.value(who + u8(status[i]), QString::number(a.status[i]), QString::number(b.status[i]),
+                          inSlot(statusRowField(row)));
+            // A school shares its byte with its level.
+            if (row == schoolLevelRow(1))
+                changes.value(who + m_cmbJutu1->accessibleName(), entry(m_cmbJutu1, a.school1Entry),
+                              entry(m_cmbJutu1, b.school1Entry), inSlot(statusRowField(row)));
+            if (row == schoolLevelRow(2))
+                changes.value(who + m_cmbJutu2->accessibleName(), entry(m_cmbJutu2, a.school2Entry),
+                              entry(m_cmbJutu2, b.school2Entry), inSlot(statusRowField(row)));
+        }
+        for (int row = 1; row <= kCodeRowCount; ++row) {
+            const auto i = static_cast<std::size_t>(row - 1);
+            const auto shown = [&](int code) {
+                return u8(codeText(code)) + u' ' + u8(gridNameOf(equipment, row, code));
+            };
+            changes.value(who + u8(codeRowLabel(row)), shown(a.codes[i]), shown(b.codes[i]), inSlot(codeRowField(row)));
+        }
+    }
 }

@@ -33,6 +33,7 @@ public:
     void resetToEmpty() override;
     void enableForFile() override;
     void setAccessibleNames() override;
+    void describeChanges(TChangeList &changes) const override;
 
     void cmbPartyClick();
 
@@ -63,6 +64,7 @@ public:
     void resetToEmpty() override;
     void enableForFile() override;
     void setAccessibleNames() override;
+    void describeChanges(TChangeList &changes) const override;
 
     // Party member 1..6 the page shows.
     int shownMember() const { return m_shownMember; }

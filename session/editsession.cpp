@@ -34,6 +34,16 @@ bool EditSession::slotChangedOnDisk(std::span<const std::uint8_t> fileBytesNow) 
     return !std::equal(before.begin(), before.end(), slotAt(now, m_slotBase).begin());
 }
 
+bool EditSession::loadedChecksumMatched() const
+{
+    SaveImage sealed = m_diskImage;
+    slotChecksum(sealed, m_slotBase);
+    const auto stored = slotlayout::checksum;
+    return std::equal(sealed.begin() + static_cast<std::ptrdiff_t>(m_slotBase + stored.first()),
+                      sealed.begin() + static_cast<std::ptrdiff_t>(m_slotBase + stored.end()),
+                      m_diskImage.begin() + static_cast<std::ptrdiff_t>(m_slotBase + stored.first()));
+}
+
 void EditSession::sealSlot() { slotChecksum(m_image, m_slotBase); }
 
 void EditSession::slotWritten()

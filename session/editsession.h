@@ -46,6 +46,10 @@ public:
     // Whether the selected slot of a file's bytes read now differs from what
     // the disk held when it was loaded or last saved.
     bool slotChangedOnDisk(std::span<const std::uint8_t> fileBytesNow) const;
+    // The selected slot as the disk held it when it was loaded or last saved.
+    ConstSlotBytes loadedSlot() const { return slotAt(m_diskImage, m_slotBase); }
+    // Whether that slot's stored checksum matched its bytes.
+    bool loadedChecksumMatched() const;
     // Recomputes the selected slot's checksum before it is written.
     void sealSlot();
     // The selected slot as the file now holds it after a successful write.

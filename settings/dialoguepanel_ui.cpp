@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
 #include "gamedata/usergametexts_ui.h"
@@ -86,4 +87,12 @@ void TDialoguePanel::setAccessibleNames()
     // Each portrait is named by the dialogue type it belongs to: "主人公１の肖像".
     for (std::size_t k = 0; k < m_img.size(); ++k)
         m_img[k]->setAccessibleName(m_cmbCharaMsg->itemText(static_cast<int>(k)) + QStringLiteral("の肖像"));
+}
+
+void TDialoguePanel::describeChanges(TChangeList &changes) const
+{
+    const int a = decodeSlotValues(changes.before()).dialogue;
+    const int b = decodeSlotValues(changes.after()).dialogue;
+    changes.value(plainCaption(title()), m_cmbCharaMsg->itemText(a), m_cmbCharaMsg->itemText(b),
+                  slotlayout::dialogueType);
 }

@@ -21,6 +21,7 @@ public:
     void collectSlot(quorvane::SlotBytes slot) override;
     void resetToEmpty() override;
     void setAccessibleNames() override;
+    void describeChanges(TChangeList &changes) const override;
 
     void cmbCharaMsgClick();
     // The portrait and sample line of a dialogue type; the catch-all entry

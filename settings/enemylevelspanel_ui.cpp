@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/windowlists.h"
@@ -72,4 +73,15 @@ void TEnemyLevelsPanel::setAccessibleNames()
 {
     m_numericEdit9->setAccessibleName(plainCaption(m_grp7->title()));
     m_sGrid4->setAccessibleName(QStringLiteral("敵LV"));
+}
+
+void TEnemyLevelsPanel::describeChanges(TChangeList &changes) const
+{
+    const EnemyLevelsView a = decodeEnemyLevels(changes.before());
+    const EnemyLevelsView b = decodeEnemyLevels(changes.after());
+    for (int r = 1; r <= enemylevels::categoryCount; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        changes.value(m_sGrid4->cell(1, 0) + u' ' + m_sGrid4->cell(0, r).trimmed(), QString::number(a.levels[i]),
+                      QString::number(b.levels[i]), {slotlayout::enemyLevels.at(i), 1});
+    }
 }

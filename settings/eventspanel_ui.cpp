@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 
+#include "controls/changes_ui.h"
 #include "controls/captiongroup_ui.h"
 #include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
@@ -77,4 +78,38 @@ void TEventsPanel::setAccessibleNames()
 {
     // grp10's caption is blank: the check box in its frame gap is its title.
     m_grp10->setAccessibleName(plainCaption(m_chkEventSet->text()));
+}
+
+void TEventsPanel::describeAtSave(TChangeList &changes) const
+{
+    if (m_chkEventSet->isChecked()) {
+        changes.heading(QStringLiteral("一方向のイベント変更（保存すると元に戻せません）"));
+        for (const events::EventWrite &w : events::boxEffects) {
+            if (!m_chkEvent[static_cast<std::size_t>(w.box - 1)]->isChecked())
+                continue;
+            const slotlayout::Range bytes{w.first, w.last - w.first + 1};
+            const QString where = w.first == w.last ? QStringLiteral("バイト %1").arg(w.first)
+                                                    : QStringLiteral("バイト %1～%2").arg(w.first).arg(w.last);
+            const QString value = QStringLiteral("%1").arg(w.value, 2, 16, QChar(u'0')).toUpper();
+            const QString op = w.op == events::Op::Fill        ? QStringLiteral("を %1 にする").arg(value)
+                               : w.op == events::Op::SetBits ? QStringLiteral("のビット %1 を立てる").arg(value)
+                                                             : QStringLiteral("のビット %1 を消す").arg(value);
+            changes.line(m_chkEvent[static_cast<std::size_t>(w.box - 1)]->text() + QStringLiteral(": ") + where + op,
+                         bytes);
+        }
+    }
+    changes.heading(QStringLiteral("保存のたびに作り直すバイト"));
+    const std::pair<QString, slotlayout::Range> tables[] = {
+        {QStringLiteral("パーティーの並び"), slotlayout::roster},
+        {QStringLiteral("キャラの印"), slotlayout::charaMarks},
+        {QStringLiteral("キャラコード 31 の印"), slotlayout::code31Byte},
+    };
+    for (const auto &[name, bytes] : tables)
+        if (changes.differs(bytes))
+            changes.line(QStringLiteral("%1（バイト %2～%3）: %4 → %5")
+                             .arg(name)
+                             .arg(bytes.first())
+                             .arg(bytes.last())
+                             .arg(TChangeList::hex(changes.before(), bytes), TChangeList::hex(changes.after(), bytes)),
+                         bytes);
 }

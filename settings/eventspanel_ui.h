@@ -27,6 +27,8 @@ public:
     // Every box unchecked and disabled, in every slot.
     void resetToEmpty() override;
     void setAccessibleNames() override;
+    // The changes of the checked boxes (one-way) and the rebuilt party tables.
+    void describeAtSave(TChangeList &changes) const override;
 
     void chkEventSetClick();
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
@@ -89,4 +90,20 @@ void TInventoryPanel::setAccessibleNames()
 {
     m_numericEdit8->setAccessibleName(plainCaption(m_grp5->title()));
     m_sGrid3->setAccessibleName(QStringLiteral("アイテム名"));
+}
+
+void TInventoryPanel::describeChanges(TChangeList &changes) const
+{
+    const GridDescription &d = inventoryGrid();
+    const InventoryView a = decodeInventory(changes.before());
+    const InventoryView b = decodeInventory(changes.after());
+    for (int p = 0; p < inventory::placeCount; ++p) {
+        const int row = p + 1;
+        const auto i = static_cast<std::size_t>(p);
+        const QString place = m_sGrid3->cell(0, row).trimmed();
+        const auto shown = [&](int code) { return u8(codeText(code)) + u' ' + u8(gridNameOf(d, row, code)); };
+        changes.value(place, shown(a.codes[i]), shown(b.codes[i]), {inventory::codeOffset(p), 1});
+        changes.value(place + u' ' + m_sGrid3->cell(d.countColumn(), 0), QString::number(a.counts[i]),
+                      QString::number(b.counts[i]), {inventory::countOffset(p), 1});
+    }
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "controls/changes_ui.h"
 #include "controls/checklist_ui.h"
 #include "controls/designed_ui.h"
 #include "controls/wrapcheckbox_ui.h"
@@ -78,3 +79,14 @@ void TPlacesPanel::enableForFile()
 }
 
 void TPlacesPanel::setAccessibleNames() { m_clstPlace->setAccessibleName(plainCaption(title())); }
+
+void TPlacesPanel::describeChanges(TChangeList &changes) const
+{
+    const PlaceChecks a = decodePlaceFlags(changes.before());
+    const PlaceChecks b = decodePlaceFlags(changes.after());
+    const auto names = placeNames();
+    const auto shown = [](bool on) { return on ? QStringLiteral("オン") : QStringLiteral("オフ"); };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        changes.value(plainCaption(title()) + u' ' + u8(names[i]), shown(a[i]), shown(b[i]),
+                      {placeFlagMap[i].offset, 1});
+}

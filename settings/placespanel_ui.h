@@ -22,6 +22,7 @@ public:
     void resetToEmpty() override;
     void enableForFile() override;
     void setAccessibleNames() override;
+    void describeChanges(TChangeList &changes) const override;
 
     void btnSelPlaceClick(bool select);
 

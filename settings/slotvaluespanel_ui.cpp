@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "savefile/numbertext.h"
 #include "settings/numericedit_ui.h"
@@ -75,4 +76,16 @@ void TSlotValuesPanel::setAccessibleNames()
     m_numericEdit[5]->setAccessibleName(axes.section(u'・', 1));
     m_numericEdit[6]->setAccessibleName(caption(9));
     m_numericEdit[7]->setAccessibleName(caption(10));
+}
+
+void TSlotValuesPanel::describeChanges(TChangeList &changes) const
+{
+    const SlotValuesView a = decodeSlotValues(changes.before());
+    const SlotValuesView b = decodeSlotValues(changes.after());
+    for (std::size_t i = 0; i < m_numericEdit.size(); ++i) {
+        const slotlayout::Range field =
+            i < slotvalues::numericFields.size() ? slotvalues::numericFields[i] : slotlayout::greed;
+        changes.value(m_numericEdit[i]->accessibleName(), QString::number(a.edits[i]), QString::number(b.edits[i]),
+                      field);
+    }
 }

@@ -19,6 +19,7 @@ public:
     void collectSlot(quorvane::SlotBytes slot) override;
     void resetToEmpty() override;
     void setAccessibleNames() override;
+    void describeChanges(TChangeList &changes) const override;
 
 private:
     static constexpr int kValueEditCount = 8;

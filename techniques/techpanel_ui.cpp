@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "controls/changes_ui.h"
 #include "controls/checklist_ui.h"
 #include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
@@ -107,3 +108,18 @@ void TTechniquesPanel::resetToEmpty()
 void TTechniquesPanel::enableForFile() { enableFileControls(true); }
 
 void TTechniquesPanel::setAccessibleNames() { m_clstTec->setAccessibleName(plainCaption(title())); }
+
+void TTechniquesPanel::describeChanges(TChangeList &changes) const
+{
+    // Every technique of the three lists, in number order: the flags of one
+    // byte come one after another.
+    std::vector<int> listed;
+    for (int mode = 1; mode <= kTecModeCount; ++mode)
+        for (const int t : tecItems(mode))
+            listed.push_back(t);
+    std::sort(listed.begin(), listed.end());
+    const auto shown = [](bool on) { return on ? QStringLiteral("オン") : QStringLiteral("オフ"); };
+    for (const int t : listed)
+        changes.value(plainCaption(title()) + u' ' + u8(techniqueName(t, false)), shown(tecFlag(changes.before(), t)),
+                      shown(tecFlag(changes.after(), t)), {tecFlagByte(t), 1});
+}

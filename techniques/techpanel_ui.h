@@ -26,6 +26,7 @@ public:
     void resetToEmpty() override;
     void enableForFile() override;
     void setAccessibleNames() override;
+    void describeChanges(TChangeList &changes) const override;
 
     // The list's mode, 1..3 (rdTec1..3).
     int mode() const { return m_mode; }

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TFrmMain: what a save will write, before the player says Yes. The slot to
+// save is made by the very steps of the save on a copy; the details compare
+// it with the slot on disk, field by field, in the words the window shows.
+#include <QTabWidget>
+
+#include "app/uniQuorvane_ui.h"
+#include "controls/changes_ui.h"
+#include "controls/panel_ui.h"
+
+using namespace quorvane;
+
+namespace {
+
+// Lines of the details at most: a slot of random bytes against another lists
+// a few hundred, the rest is counted.
+constexpr int kDetailLineLimit = 300;
+
+} // namespace
+
+SaveImage TFrmMain::slotToSave()
+{
+    SaveImage copy = m_session.image();
+    const std::size_t base = slotBaseOf(m_session.slotNumber());
+    const SlotBytes slot = slotAt(copy, base);
+    collectSlot(slot);
+    for (const PanelStep &step : m_steps)
+        step.panel->applyAtSave(slot);
+    slotChecksum(copy, base);
+    return copy;
+}
+
+QString TFrmMain::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std::optional<std::uint64_t> fileSize) const
+{
+    QStringList head;
+    if (!m_session.loadedChecksumMatched())
+        head << QStringLiteral("読み込み時、このスロットのチェックサムは一致していませんでした。");
+    const std::uint64_t slotEnd = m_session.slotFileOffset() + kSlotSize;
+    if (fileSize && *fileSize < slotEnd)
+        head << QStringLiteral("ファイルは %1 バイトです。保存すると %2 バイトに伸びます。").arg(*fileSize).arg(slotEnd);
+
+    TChangeList changes(onDisk, written);
+    for (int page = 0; page < m_pgCtrl->count(); ++page) {
+        changes.heading(QStringLiteral("［%1］").arg(m_pgCtrl->tabText(page)));
+        for (const PanelStep &step : m_steps)
+            if (const auto *widget = dynamic_cast<const QWidget *>(step.panel); widget && widget->parentWidget() == m_tabs[static_cast<std::size_t>(page)])
+                step.panel->describeChanges(changes);
+    }
+    for (const PanelStep &step : m_steps)
+        step.panel->describeAtSave(changes);
+    const bool onlyChecksum = changes.changeCount() == 0 && changes.unexplainedBytes().empty();
+    if (changes.differs(slotlayout::checksum))
+        changes.line(QStringLiteral("チェックサム: %1 → %2")
+                         .arg(TChangeList::hex(onDisk, slotlayout::checksum),
+                              TChangeList::hex(written, slotlayout::checksum)),
+                     slotlayout::checksum);
+    if (onlyChecksum)
+        return (head + QStringList{QStringLiteral("チェックサムのほかに変わるところはありません。")}).join(u'\n');
+    return (head + changes.lines(kDetailLineLimit)).join(u'\n');
+}
