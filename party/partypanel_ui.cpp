@@ -314,6 +314,8 @@ void TPartyPanel::describeChanges(TChangeList &changes) const
     const GridDescription &equipment = equipmentGrid();
     const auto status = statusRowLabels();
     for (int member = 1; member <= kPartyMemberCount; ++member) {
+        if (!changes.differs({charaRecordOffset(member), kCharaRecordSize}))
+            continue;
         const CharaView a = decodeCharaRecord(charaRecordAt(changes.before(), member));
         const CharaView b = decodeCharaRecord(charaRecordAt(changes.after(), member));
         const QString who = m_rdChara[static_cast<std::size_t>(member - 1)]->text() + u' ';

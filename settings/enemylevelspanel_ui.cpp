@@ -81,7 +81,8 @@ void TEnemyLevelsPanel::describeChanges(TChangeList &changes) const
     const EnemyLevelsView b = decodeEnemyLevels(changes.after());
     for (int r = 1; r <= enemylevels::categoryCount; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
-        changes.value(m_sGrid4->cell(1, 0) + u' ' + m_sGrid4->cell(0, r).trimmed(), QString::number(a.levels[i]),
+        if (changes.differs({slotlayout::enemyLevels.at(i), 1}))
+            changes.value(m_sGrid4->cell(1, 0) + u' ' + m_sGrid4->cell(0, r).trimmed(), QString::number(a.levels[i]),
                       QString::number(b.levels[i]), {slotlayout::enemyLevels.at(i), 1});
     }
 }

@@ -100,6 +100,8 @@ void TInventoryPanel::describeChanges(TChangeList &changes) const
     for (int p = 0; p < inventory::placeCount; ++p) {
         const int row = p + 1;
         const auto i = static_cast<std::size_t>(p);
+        if (!changes.differs({inventory::codeOffset(p), 2}))
+            continue;
         const QString place = m_sGrid3->cell(0, row).trimmed();
         const auto shown = [&](int code) { return u8(codeText(code)) + u' ' + u8(gridNameOf(d, row, code)); };
         changes.value(place, shown(a.codes[i]), shown(b.codes[i]), {inventory::codeOffset(p), 1});

@@ -87,6 +87,7 @@ void TPlacesPanel::describeChanges(TChangeList &changes) const
     const auto names = placeNames();
     const auto shown = [](bool on) { return on ? QStringLiteral("オン") : QStringLiteral("オフ"); };
     for (std::size_t i = 0; i < a.size(); ++i)
-        changes.value(plainCaption(title()) + u' ' + u8(names[i]), shown(a[i]), shown(b[i]),
+        if (changes.differs({placeFlagMap[i].offset, 1}))
+            changes.value(plainCaption(title()) + u' ' + u8(names[i]), shown(a[i]), shown(b[i]),
                       {placeFlagMap[i].offset, 1});
 }

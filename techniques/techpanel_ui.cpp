@@ -120,6 +120,7 @@ void TTechniquesPanel::describeChanges(TChangeList &changes) const
     std::sort(listed.begin(), listed.end());
     const auto shown = [](bool on) { return on ? QStringLiteral("オン") : QStringLiteral("オフ"); };
     for (const int t : listed)
-        changes.value(plainCaption(title()) + u' ' + u8(techniqueName(t, false)), shown(tecFlag(changes.before(), t)),
+        if (changes.differs({tecFlagByte(t), 1}))
+            changes.value(plainCaption(title()) + u' ' + u8(techniqueName(t, false)), shown(tecFlag(changes.before(), t)),
                       shown(tecFlag(changes.after(), t)), {tecFlagByte(t), 1});
 }
