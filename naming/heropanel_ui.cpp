@@ -104,7 +104,18 @@ void THeroPanel::setAccessibleNames()
 
 void THeroPanel::describeChanges(TChangeList &changes) const
 {
-    const auto name = [](ConstSlotBytes slot) { return fromShiftJis(loadedNameText(decodeNameCodes(slot))); };
+    // A name with codes that have no glyph ("△") shows its codes too.
+    const auto name = [](ConstSlotBytes slot) {
+        const NameCodes codes = decodeNameCodes(slot);
+        QString text = fromShiftJis(loadedNameText(codes));
+        if (text.contains(fromShiftJis(nameGlyph(0)))) {
+            QStringList numbers;
+            for (const std::uint8_t c : codes)
+                numbers << QString::number(c);
+            text += QStringLiteral("（コード %1）").arg(numbers.join(u' '));
+        }
+        return text;
+    };
     changes.value(m_editCharaName->accessibleName(), name(changes.before()), name(changes.after()),
                   slotlayout::nameCodes);
     const SlotValuesView a = decodeSlotValues(changes.before());

@@ -50,6 +50,19 @@ QString details(WindowUnderTest &t)
 
 ConstSlotBytes slotOne(TFrmMain &w) { return slotAt(saveImage(w), slotBaseOf(1)); }
 
+// A name as the details show it: its text, and its codes too when one of
+// them has no glyph.
+QString shownName(const NameCodes &codes)
+{
+    const QString text = fromShiftJis(loadedNameText(codes));
+    if (!text.contains(QStringLiteral("△")))
+        return text;
+    QStringList numbers;
+    for (const std::uint8_t c : codes)
+        numbers << QString::number(c);
+    return text + QStringLiteral("（コード %1）").arg(numbers.join(u' '));
+}
+
 QString codeAndItem(int code) { return u8(codeText(code)) + u' ' + itemText(code); }
 
 } // namespace
@@ -61,7 +74,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         const char *kinds[] = {"HP",   "weapon code", "party size", "money", "star", "item count",
-                               "technique", "name", "enemy level", "place", "dialogue"};
+                               "technique", "name", "enemy level", "place", "dialogue", "name without glyphs"};
         for (int k = 0; k < int(std::size(kinds)); ++k)
             QTest::newRow(kinds[k]) << k;
     }
@@ -135,7 +148,7 @@ private slots:
             codes[0] = static_cast<std::uint8_t>(before[0] == 100 ? 101 : 100);
             const QString text = fromShiftJis(loadedNameText(codes));
             control<THeroPanel>(w, QStringLiteral("grp4"))->takeName(text, codes);
-            expected = QStringLiteral("名前: %1 → %2").arg(fromShiftJis(loadedNameText(before)), text);
+            expected = QStringLiteral("名前: %1 → %2").arg(shownName(before), shownName(codes));
             break;
         }
         case 8: {
@@ -154,6 +167,18 @@ private slots:
             expected = QStringLiteral("地名表示の選択 %1: %2 → %3")
                            .arg(u8(placeNames()[0]), was ? QStringLiteral("オン") : QStringLiteral("オフ"),
                                 was ? QStringLiteral("オフ") : QStringLiteral("オン"));
+            break;
+        }
+        case 11: {
+            // Codes below 80 have no glyph: the line shows the codes.
+            const NameCodes before = decodeNameCodes(slot);
+            NameCodes codes{};
+            codes.fill(81);
+            codes[7] = 5;
+            const QString text = fromShiftJis(loadedNameText(codes));
+            QVERIFY(text.endsWith(QStringLiteral("△")));
+            control<THeroPanel>(w, QStringLiteral("grp4"))->takeName(text, codes);
+            expected = QStringLiteral("名前: %1 → %2（コード 81 81 81 81 81 81 81 5）").arg(shownName(before), text);
             break;
         }
         case 10: {
