@@ -33,6 +33,29 @@ echo "Starting the editor, the bare window and the text window $runs times each.
 "$build/bench/qv_startup_runner" "$build/bench/qv_startup_editor" "$build/bench/qv_startup_bare" \
   "$root/samples/sample.srm" "$runs" "$build/bench/qv_startup_text" 2>>"$log" >>"$results"
 
+# Instructions of one start-up each (repeatable where times are not): the
+# editor with the sample save, the editor's empty window, and the text window.
+instructions() {
+  local out
+  out=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null) || return 1
+  sed -n 's/.*Collected : \([0-9]*\).*/\1/p' <<<"$out"
+}
+if command -v valgrind >/dev/null; then
+  echo "Counting the start-up instructions under callgrind..." >&2
+  with_file=$(instructions "$build/bench/qv_startup_editor" "$root/samples/sample.srm")
+  empty=$(instructions "$build/bench/qv_startup_editor")
+  text=$(instructions "$build/bench/qv_startup_text")
+  awk -v f="$with_file" -v e="$empty" -v t="$text" 'BEGIN {
+    printf "RESULT|start-up instructions: editor with file|%.1f M|-|-|-|-\n", f / 1e6
+    printf "RESULT|start-up instructions: empty editor|%.1f M|-|-|-|-\n", e / 1e6
+    printf "RESULT|start-up instructions: one line of text|%.1f M|-|-|-|-\n", t / 1e6
+    printf "RESULT|start-up instructions: ratio editor with file / text|%.2f|-|-|<= 1.4|%s\n", f / t, f / t <= 1.4 ? "met" : "MISSED"
+    printf "RESULT|start-up instructions: ratio empty editor / text|%.2f|-|-|<= 1.4|%s\n", e / t, e / t <= 1.4 ? "met" : "MISSED"
+  }' >>"$results"
+else
+  echo "valgrind not found: no instruction counts" >&2
+fi
+
 # Columns: wall-clock median and 95th percentile, CPU-time median. The rules
 # figures are judged on their CPU time (Google Benchmark's usual measure for
 # code that never waits), the window and start-up figures on the wall clock,
