@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -112,6 +113,10 @@ QPushButton *dialogButton(QWidget *parent, const char *name, int left, int top, 
 
 QString widestName(const QFont &font)
 {
+    // Measured once per font: the name field and the dialog's edit share one.
+    static QHash<QString, QString> measured;
+    if (const auto known = measured.constFind(font.key()); known != measured.cend())
+        return *known;
     const QFontMetricsF metrics(font);
     QString widest;
     qreal width = -1;
@@ -122,7 +127,9 @@ QString widestName(const QFont &font)
             width = w;
         }
     }
-    return widest.repeated(static_cast<qsizetype>(kNameLength));
+    widest = widest.repeated(static_cast<qsizetype>(kNameLength));
+    measured.insert(font.key(), widest);
+    return widest;
 }
 
 TNameEdit::TNameEdit(QWidget *parent) : QLineEdit(parent)
