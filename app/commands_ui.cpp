@@ -2,7 +2,9 @@
 // TFrmMain: opening a save file, finding its slots, switching slots and
 // writing the selected slot back.
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
@@ -26,10 +28,67 @@ const QString kReplaced = QStringLiteral("データを保存できませんで�
                                          "ファイルを開き直してください。");
 const QString kOpenElsewhere =
     QStringLiteral("このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。");
+const QString kReadOnly = QStringLiteral("このファイルは読み取り専用です。保存すると書き込みを許可します。");
 
 std::span<const std::uint8_t> bytesOf(const QByteArray &bytes)
 {
     return std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+}
+
+// The details of an error box: the file, then what was found.
+QString errorDetails(const QString &path, const QString &found)
+{
+    const QString file = QStringLiteral("ファイル: %1").arg(QDir::toNativeSeparators(path));
+    return found.isEmpty() ? file : file + u'\n' + found;
+}
+
+// Taken from the text alone, as the extension test does.
+QString extensionFound(const QString &path)
+{
+    qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+#ifdef _WIN32
+    nameStart = std::max(nameStart, path.lastIndexOf(u'\\') + 1);
+#endif
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString extension = dot >= nameStart ? path.mid(dot) : QStringLiteral("なし");
+    return QStringLiteral("拡張子: %1（.srm のみ対応）").arg(extension);
+}
+
+QString sizeFound(std::uint64_t size)
+{
+    return QStringLiteral("サイズ: %1 バイト（%2 バイト以下、または %3 バイト）")
+        .arg(QString::number(size), QString::number(kPlainFileSize), QString::number(kDoubledFileSize));
+}
+
+// What the slot test saw in each slot of a file that has none in use.
+QString noSlotFound(std::uint64_t size, const SaveImage &image)
+{
+    QString found = QStringLiteral("サイズ: %1 バイト\n原因: 使用中のセーブがありません").arg(QString::number(size));
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const SlotTest test = testSlot(slotAt(image, slotBaseOf(n)));
+        found += QStringLiteral("\nセーブNo.%1: ").arg(n);
+        if (test.blank)
+            found += QStringLiteral("先頭 %1 バイトがすべて 0x%2")
+                         .arg(QString::number(slotlayout::blankTestLength),
+                              QString::number(test.firstByte, 16).rightJustified(2, u'0').toUpper());
+        else
+            found += QStringLiteral("パーティー人数のバイトが %1（%2〜%3 のみ有効）")
+                         .arg(test.partySize)
+                         .arg(SlotTest::kFewestMembers)
+                         .arg(SlotTest::kMostMembers);
+    }
+    return found;
+}
+
+const QString &saveFailureMessage(TSaveFileIo::WriteResult result)
+{
+    switch (result) {
+    case TSaveFileIo::WriteResult::CannotOpen: return kSaveFileMissing;
+    case TSaveFileIo::WriteResult::Replaced: return kReplaced;
+    case TSaveFileIo::WriteResult::Ok:
+    case TSaveFileIo::WriteResult::WriteFailed: break;
+    }
+    return kWriteFailed;
 }
 
 } // namespace
@@ -56,36 +115,37 @@ void TFrmMain::openPath(const QString &path)
 
 void TFrmMain::loadSaveFile(bool fromCommandLine)
 {
-    const auto refuse = [this](const QString &message) {
-        prompter().showError(this, message);
+    const QString fileName = openFileName();
+    const auto refuse = [this, &fileName](const QString &message, const QString &found) {
+        prompter().showError(this, message, errorDetails(fileName, found));
         resetToEmpty();
     };
-    const QString fileName = openFileName();
     // The extension is read from the text: the system cannot take apart a
     // path too long for it.
     if (fromCommandLine && !fileName.endsWith(QStringLiteral(".srm"), Qt::CaseInsensitive)) {
-        refuse(kUnsupportedExtension);
+        refuse(kUnsupportedExtension, extensionFound(fileName));
         return;
     }
-    // A folder, pipe or device is not read at all.
-    const std::optional<std::uint64_t> size = fileIo().fileSize(fileName);
+    // A folder, pipe or device is not read at all. Loading changes nothing
+    // on disk, not even a read-only file's permissions.
+    QString reason;
+    const std::optional<std::uint64_t> size = fileIo().fileSize(fileName, &reason);
     if (!size) {
-        refuse(kUnreadable);
+        refuse(kUnreadable, reason);
         return;
     }
     if (!acceptedFileSize(*size)) {
-        refuse(kUnsupportedSize);
+        refuse(kUnsupportedSize, sizeFound(*size));
         return;
     }
-    fileIo().makeWritable(fileName);
-    const std::optional<QByteArray> head = fileIo().load(fileName);
+    const std::optional<QByteArray> head = fileIo().load(fileName, &reason);
     if (!head) {
-        refuse(kUnreadable);
+        refuse(kUnreadable, reason);
         return;
     }
     m_session.loadFileBytes(bytesOf(*head));
     if (!findValidSlots()) {
-        refuse(kNoValidSlot);
+        refuse(kNoValidSlot, noSlotFound(*size, m_session.image()));
         return;
     }
     enableForFile();
@@ -130,21 +190,22 @@ void TFrmMain::menuFileSaveClick()
         question += kChangedOnDisk + u'\n';
     if (fileIo().loadedOpenElsewhere())
         question += kOpenElsewhere + u'\n';
+    // Yes to this line is the player's leave to make the file writable.
+    const bool readOnly = fileIo().loadedReadOnly();
+    if (readOnly)
+        question += kReadOnly + u'\n';
     question += QStringLiteral("よろしいですか？");
-    const QString details = saveDetails(diskSlot, written, fileIo().fileSize(openFileName()));
+    const QString details = saveDetails(diskSlot, written, fileIo().fileSize(openFileName(), nullptr));
     if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question, details))
         return;
     // Exactly the bytes the details describe.
     std::copy(written.begin(), written.end(), m_session.slot().begin());
-    const auto result = fileIo().writeSlot(m_session.slotFileOffset(), m_session.slot());
+    QString reason;
+    const auto result = fileIo().writeSlot(m_session.slotFileOffset(), m_session.slot(), readOnly, &reason);
     if (result == TSaveFileIo::WriteResult::Ok)
         m_session.slotWritten();
-    else if (result == TSaveFileIo::WriteResult::CannotOpen)
-        prompter().showError(this, kSaveFileMissing);
-    else if (result == TSaveFileIo::WriteResult::Replaced)
-        prompter().showError(this, kReplaced);
     else
-        prompter().showError(this, kWriteFailed);
+        prompter().showError(this, saveFailureMessage(result), errorDetails(openFileName(), reason));
 }
 
 void TFrmMain::menuSelSaveClick(int slotNumber)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/gametexts.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -181,7 +180,11 @@ GameTextCheck checkGameTextFile(GameTextTable table, std::string_view bytes, std
         lines.pop_back();
 
     const int count = static_cast<int>(lines.size());
-    for (int row = 0; row < std::min(count, rules.rowCount); ++row) {
+    if (count > rules.rowCount)
+        return {GameTextFault::tooManyRows, rules.rowCount + 1, {}, count};
+    if (count < rules.rowCount)
+        return {GameTextFault::tooFewRows, count + 1, {}, count};
+    for (int row = 0; row < count; ++row) {
         GameTextCheck check;
         check.fault = checkRow(rules, row, lines[static_cast<std::size_t>(row)], check.expected);
         if (!check.ok()) {
@@ -189,10 +192,6 @@ GameTextCheck checkGameTextFile(GameTextTable table, std::string_view bytes, std
             return check;
         }
     }
-    if (count > rules.rowCount)
-        return {GameTextFault::tooManyRows, rules.rowCount + 1, {}};
-    if (count < rules.rowCount)
-        return {GameTextFault::tooFewRows, count + 1, {}};
 
     if (rows)
         rows->assign(lines.begin(), lines.end());

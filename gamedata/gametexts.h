@@ -46,14 +46,15 @@ enum class GameTextFault {
     fixedRowChanged,  // a row whose text is fixed holds another text; `expected` is the fixed text
     markWritten,      // a row of the marked technique range starts with the mark, which is added when shown
     suffixMissing,    // an event caption does not end in its suffix or names nothing; `expected` is the suffix
-    tooFewRows,       // `line` is the first missing line
-    tooManyRows,      // `line` is the first line beyond the table
+    tooFewRows,       // `line` is the first missing line; `rowsFound` the rows there are
+    tooManyRows,      // `line` is the first line beyond the table; `rowsFound` the rows there are
 };
 
 struct GameTextCheck {
     GameTextFault fault = GameTextFault::none;
     int line = 0; // 1-based line of the file
     std::string_view expected;
+    int rowsFound = 0; // for a wrong row count
     bool ok() const { return fault == GameTextFault::none; }
 };
 
@@ -61,8 +62,10 @@ struct GameTextCheck {
 // return before it, a final line feed, one empty line after the last row and
 // a UTF-8 byte order mark at the start are allowed. A file whose first line
 // ends in a carriage return alone has CR line ends and is refused as such.
-// The first fault in line order is reported; on success `rows` (when given)
-// receives the rows.
+// A wrong row count comes next, before any fault of a row: a row missing or
+// added shifts every row after it, so that a fixed row further on seems
+// changed. Otherwise the first fault in line order is reported. On success
+// `rows` (when given) receives the rows.
 GameTextCheck checkGameTextFile(GameTextTable table, std::string_view bytes, std::vector<std::string> *rows = nullptr);
 
 // Checks a file and, when it passes, replaces the table with its rows. Texts

@@ -50,8 +50,10 @@ QString reasonText(const quorvane::GameTextCheck &check, const quorvane::GameTex
     case F::fixedRowChanged: return QStringLiteral("この行は「%1」のままにしてください。").arg(expected);
     case F::markWritten: return QStringLiteral("「！」は自動で付くので書かないでください。");
     case F::suffixMissing: return QStringLiteral("名前の後に「%1」を付けてください。").arg(expected);
-    case F::tooFewRows: return QStringLiteral("行が足りません（%1 行にしてください）。").arg(rules.rowCount);
-    case F::tooManyRows: return QStringLiteral("行が多すぎます（%1 行にしてください）。").arg(rules.rowCount);
+    case F::tooFewRows:
+        return QStringLiteral("行が足りません（%1 行あります。%2 行にしてください）。").arg(check.rowsFound).arg(rules.rowCount);
+    case F::tooManyRows:
+        return QStringLiteral("行が多すぎます（%1 行あります。%2 行にしてください）。").arg(check.rowsFound).arg(rules.rowCount);
     }
     return QString();
 }
@@ -88,7 +90,10 @@ QString loadUserGameTexts(const QString &folder)
             continue;
         }
         const quorvane::GameTextCheck check = quorvane::replaceGameTexts(rules.table, file.bytes);
-        if (!check.ok())
+        using F = quorvane::GameTextFault;
+        if (check.fault == F::tooFewRows || check.fault == F::tooManyRows) // the whole file's fault, not a line's
+            faults << QStringLiteral("%1: %2").arg(name, reasonText(check, rules));
+        else if (!check.ok())
             faults << QStringLiteral("%1 %2 行目: %3").arg(name).arg(check.line).arg(reasonText(check, rules));
     }
     for (int k = 0; k < kPortraitCount; ++k) {

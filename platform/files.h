@@ -12,12 +12,21 @@
 
 namespace platform {
 
+// Why the last call of this header that reported a failure failed: errno on
+// POSIX systems, GetLastError() on Windows, read before any other call into
+// the system. 0 where the system reported nothing (a file of another kind
+// than asked for, say).
+int lastError();
+// The system's own words for an error code, in UTF-8; empty for 0.
+std::string errorText(int code);
+
 // What the system reports about the file a path names, symbolic links followed.
 struct FileFacts {
     bool regular = false;        // a plain file, not a folder, device, pipe or socket
     std::uint64_t size = 0;      // in bytes
     std::uint64_t linkCount = 0; // how many names the file has
     bool ownedByUser = false;    // belongs to the user the editor runs as
+    bool readOnly = false;       // the user may not write it by its mode (Windows: the read-only attribute)
 };
 // Nothing when the path names nothing or cannot be examined.
 std::optional<FileFacts> fileFacts(const std::string &path);
@@ -92,9 +101,11 @@ enum class PathState { Present, Absent, Unknown };
 // tell, for example for a path longer than it allows or one it may not search.
 PathState pathState(const std::string &path);
 
-// Gives the owner write permission when the path names a regular file; other
-// permission bits stay. False when it is not a regular file or the change fails.
-bool makeOwnerWritable(const std::string &path);
+// Gives the owner write permission to the regular file the path names, its
+// last component not followed, when that is the file `identity` names: on
+// Windows the read-only attribute is cleared. Every other permission bit and
+// attribute stays. False when the path leads elsewhere or the change fails.
+bool makeOwnerWritable(const std::string &path, const FileIdentity &identity);
 
 // Extended attributes, access control lists included where the system keeps
 // them as such: name to value. Empty when the file has none or the file

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -60,6 +62,26 @@ std::optional<Attributes> readAttributes(List list, Get get)
     }
 }
 
+// Whether the mode bits let this user write the file: the owner's bit for
+// the owner (root included, so the owner's own protection counts), else the
+// group's or the others'; root may write another user's file.
+bool userMayWrite(const struct stat &st)
+{
+    const uid_t user = ::geteuid();
+    if (st.st_uid == user)
+        return (st.st_mode & S_IWUSR) != 0;
+    if (user == 0)
+        return true;
+    bool inGroup = st.st_gid == ::getegid();
+    if (!inGroup) {
+        const int count = ::getgroups(0, nullptr);
+        std::vector<gid_t> groups(static_cast<std::size_t>(count > 0 ? count : 0));
+        if (count > 0 && ::getgroups(count, groups.data()) == count)
+            inGroup = std::find(groups.begin(), groups.end(), st.st_gid) != groups.end();
+    }
+    return (st.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) != 0;
+}
+
 FileFacts factsOf(const struct stat &st)
 {
     FileFacts facts;
@@ -67,6 +89,7 @@ FileFacts factsOf(const struct stat &st)
     facts.size = static_cast<std::uint64_t>(st.st_size);
     facts.linkCount = static_cast<std::uint64_t>(st.st_nlink);
     facts.ownedByUser = st.st_uid == ::geteuid();
+    facts.readOnly = !userMayWrite(st);
     return facts;
 }
 
@@ -120,7 +143,19 @@ int retried(Call call)
 
 WriteError writeErrorOf(int error) { return error == ENOSPC || error == EDQUOT ? WriteError::NoSpace : WriteError::Failed; }
 
+// Closes a descriptor after a failure without losing the failure's errno.
+void closeKeepingError(int fd)
+{
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+}
+
 } // namespace
+
+int lastError() { return errno; }
+
+std::string errorText(int code) { return code == 0 ? std::string() : std::generic_category().message(code); }
 
 std::optional<FileFacts> fileFacts(const std::string &path)
 {
@@ -158,7 +193,9 @@ OpenedFile openRegularFile(const std::string &path, bool forUpdate)
     const bool examined = ::fstat(fd, &st) == 0;
     if (!examined || !S_ISREG(st.st_mode)) {
         opened.error = examined ? OpenError::NotRegular : OpenError::Failed;
-        ::close(fd);
+        if (examined)
+            errno = 0;
+        closeKeepingError(fd);
         return opened;
     }
     (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -174,10 +211,10 @@ FileAt regularFileAt(const std::string &path)
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
         return {errno == ENOENT || errno == ENOTDIR ? OpenError::Missing : OpenError::Failed, {}};
-    if (S_ISLNK(st.st_mode))
-        return {OpenError::Link, {}};
-    if (!S_ISREG(st.st_mode))
-        return {OpenError::NotRegular, {}};
+    if (!S_ISREG(st.st_mode)) {
+        errno = 0;
+        return {S_ISLNK(st.st_mode) ? OpenError::Link : OpenError::NotRegular, {}};
+    }
     return {OpenError::None, identityOf(st, bornOf(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW))};
 }
 
@@ -211,8 +248,10 @@ WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::
                 continue;
             return writeErrorOf(errno);
         }
-        if (n == 0)
+        if (n == 0) {
+            errno = 0;
             return WriteError::Failed;
+        }
         done += static_cast<std::size_t>(n);
     }
     return WriteError::None;
@@ -304,14 +343,21 @@ PathState pathState(const std::string &path)
     return errno == ENOENT || errno == ENOTDIR ? PathState::Absent : PathState::Unknown;
 }
 
-bool makeOwnerWritable(const std::string &path)
+bool makeOwnerWritable(const std::string &path, const FileIdentity &identity)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    // Changed through a descriptor of the very file: a link put at the name
+    // meanwhile is not followed to another file.
+    const OpenedFile opened = openRegularFile(path, false);
+    if (opened.error != OpenError::None)
         return false;
-    if (st.st_mode & S_IWUSR)
-        return true;
-    return ::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+    struct stat st {};
+    bool done = false;
+    if (!(opened.identity == identity))
+        errno = 0;
+    else if (::fstat(opened.descriptor, &st) == 0)
+        done = (st.st_mode & S_IWUSR) != 0 || ::fchmod(opened.descriptor, (st.st_mode & 07777) | S_IWUSR) == 0;
+    closeKeepingError(opened.descriptor);
+    return done;
 }
 
 std::optional<Attributes> extendedAttributes(const std::string &path)
@@ -403,7 +449,7 @@ bool syncFolderOf(const std::string &path)
     const int result = retried([fd] { return ::fsync(fd); });
     // Some file systems cannot sync a folder; the rename stands as made.
     const bool synced = result == 0 || errno == EINVAL || errno == ENOTSUP;
-    ::close(fd);
+    closeKeepingError(fd);
     return synced;
 }
 

@@ -30,9 +30,12 @@ std::optional<BY_HANDLE_FILE_INFORMATION> informationOf(const std::wstring &path
         return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info;
     const BOOL ok = GetFileInformationByHandle(h, &info);
+    const DWORD error = GetLastError();
     CloseHandle(h);
-    if (!ok)
+    if (!ok) {
+        SetLastError(error);
         return std::nullopt;
+    }
     return info;
 }
 
@@ -53,6 +56,7 @@ FileFacts factsOf(const BY_HANDLE_FILE_INFORMATION &info)
     // Files the user can open are the user's as far as this editor goes:
     // Windows grants access by the file's access list, not by its owner.
     facts.ownedByUser = true;
+    facts.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     return facts;
 }
 
@@ -82,7 +86,29 @@ constexpr std::size_t kTemporaryLetters = 6;
 
 std::wstring folderOf(const std::wstring &full) { return full.substr(0, full.find_last_of(L'\\')); }
 
+// Closes a handle after a failure without losing the failure's code.
+void closeKeepingError(HANDLE h)
+{
+    const DWORD error = GetLastError();
+    CloseHandle(h);
+    SetLastError(error);
+}
+
 } // namespace
+
+int lastError() { return static_cast<int>(GetLastError()); }
+
+std::string errorText(int code)
+{
+    if (code == 0)
+        return {};
+    wchar_t text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                  static_cast<DWORD>(code), 0, text, static_cast<DWORD>(std::size(text)), nullptr);
+    while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' '))
+        --length;
+    return win::toUtf8(std::wstring_view(text, length));
+}
 
 std::optional<FileFacts> fileFacts(const std::string &path)
 {
@@ -131,22 +157,26 @@ OpenedFile openRegularFile(const std::string &path, bool forUpdate)
                                                         FILE_ATTRIBUTE_DIRECTORY) != 0
                            ? OpenError::NotRegular
                            : openErrorOf(error);
+        SetLastError(error);
         return opened;
     }
     BY_HANDLE_FILE_INFORMATION info;
     if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &info)) {
         CloseHandle(h);
+        SetLastError(0);
         opened.error = OpenError::NotRegular;
         return opened;
     }
     if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) {
         CloseHandle(h);
+        SetLastError(0);
         opened.error = info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT ? OpenError::Link : OpenError::NotRegular;
         return opened;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY | (forUpdate ? 0 : _O_RDONLY));
     if (fd < 0) {
         CloseHandle(h);
+        SetLastError(ERROR_TOO_MANY_OPEN_FILES);
         return opened;
     }
     opened.descriptor = fd;
@@ -165,7 +195,9 @@ FileAt regularFileAt(const std::string &path)
         return {openErrorOf(GetLastError()), {}};
     BY_HANDLE_FILE_INFORMATION info;
     const BOOL ok = GetFileInformationByHandle(h, &info);
+    const DWORD error = GetLastError();
     CloseHandle(h);
+    SetLastError(ok ? 0 : error);
     if (!ok)
         return {OpenError::Failed, {}};
     if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
@@ -252,8 +284,10 @@ WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::
         DWORD n = 0;
         if (!WriteFile(h, from + done, static_cast<DWORD>(size - done), &n, &at))
             return writeErrorOf(GetLastError());
-        if (n == 0)
+        if (n == 0) {
+            SetLastError(0);
             return WriteError::Failed;
+        }
         done += n;
     }
     return WriteError::None;
@@ -280,8 +314,10 @@ PathState pathState(const std::string &path)
     // either limit cannot be looked up at all.
     constexpr std::size_t longestPath = 32767 - 8; // room for "\\?\UNC\"
     const std::wstring full = win::fullPathName(win::toWide(path));
-    if (full.empty() || full.size() > longestPath)
+    if (full.empty() || full.size() > longestPath) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return PathState::Unknown;
+    }
 
     DWORD longestName = 255;
     wchar_t volume[MAX_PATH + 1];
@@ -293,8 +329,10 @@ PathState pathState(const std::string &path)
         std::size_t end = full.find(L'\\', start);
         if (end == std::wstring::npos)
             end = full.size();
-        if (end - start > longestName)
+        if (end - start > longestName) {
+            SetLastError(ERROR_FILENAME_EXCED_RANGE);
             return PathState::Unknown;
+        }
         start = end + 1;
     }
 
@@ -305,15 +343,41 @@ PathState pathState(const std::string &path)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathState::Absent : PathState::Unknown;
 }
 
-bool makeOwnerWritable(const std::string &path)
+bool makeOwnerWritable(const std::string &path, const FileIdentity &identity)
 {
-    // The file's attributes become "normal": read-only, hidden, system and
-    // archive are all cleared.
-    const std::wstring w = systemPath(path);
-    const DWORD attributes = GetFileAttributesW(w.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    // Attributes may be changed through a handle that may not write the
+    // data; the link itself is opened where one is, and then left alone.
+    const HANDLE h = CreateFileW(systemPath(path).c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
         return false;
-    return SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_NORMAL) != 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(h, &info)) {
+        closeKeepingError(h);
+        return false;
+    }
+    const DWORD attributes = info.dwFileAttributes;
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        !(identityOf(info) == identity)) {
+        CloseHandle(h);
+        SetLastError(0);
+        return false;
+    }
+    bool done = true;
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        // Only the attributes a caller may set are given back; zero times
+        // leave the file's times as they are.
+        constexpr DWORD settable = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED |
+                                   FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY;
+        FILE_BASIC_INFO basic{};
+        basic.FileAttributes = attributes & settable;
+        if (basic.FileAttributes == 0)
+            basic.FileAttributes = FILE_ATTRIBUTE_NORMAL; // 0 would mean "unchanged"
+        done = SetFileInformationByHandle(h, FileBasicInfo, &basic, sizeof basic) != 0;
+    }
+    closeKeepingError(h);
+    return done;
 }
 
 std::optional<Attributes> extendedAttributes(const std::string &path)

@@ -58,11 +58,48 @@ std::string nativePath(const QString &path)
 
 namespace {
 
-std::optional<QByteArray> readHead(int descriptor)
+// The steps a failure names in its details.
+const QString kExamining = QStringLiteral("ファイルの確認");
+const QString kResolving = QStringLiteral("名前の解決");
+const QString kOpening = QStringLiteral("ファイルを開く");
+const QString kReading = QStringLiteral("読み取り");
+const QString kAllowingWrites = QStringLiteral("書き込みの許可");
+const QString kWriting = QStringLiteral("書き込み");
+const QString kSyncing = QStringLiteral("ディスクへの同期");
+const QString kClosing = QStringLiteral("ファイルを閉じる");
+const QString kSyncingFolder = QStringLiteral("フォルダーの同期");
+// What the name led to instead of the loaded file.
+const QString kNotRegular = QStringLiteral("原因: 通常のファイルではありません（フォルダー、パイプ、デバイスなど）");
+const QString kOtherFile = QStringLiteral("原因: この名前は開いたときとは別のファイルを指しています");
+const QString kLink = QStringLiteral("原因: この名前はリンクに置き換えられています");
+const QString kNothingLoaded = QStringLiteral("原因: 読み込んだファイルがありません");
+
+void note(QString *reason, const QString &lines)
+{
+    if (reason)
+        *reason = lines;
+}
+
+// The step that just failed, with the cause the system gave for it.
+void noteSystemFailure(QString *reason, const QString &step)
+{
+    const int code = platform::lastError(); // before anything else calls the system
+    if (!reason)
+        return;
+    const QString text = QString::fromUtf8(platform::errorText(code));
+    const QString cause = code == 0       ? QStringLiteral("不明（システムからの報告はありません）")
+                          : text.isEmpty() ? QStringLiteral("エラー番号 %1").arg(code)
+                                           : QStringLiteral("%1（エラー番号 %2）").arg(text, QString::number(code));
+    *reason = QStringLiteral("操作: %1\n原因: %2").arg(step, cause);
+}
+
+std::optional<QByteArray> readHead(int descriptor, QString *reason)
 {
     const auto head = platform::readAt(descriptor, 0, quorvane::kPlainFileSize);
-    if (!head)
+    if (!head) {
+        noteSystemFailure(reason, kReading);
         return std::nullopt;
+    }
     return QByteArray(head->data(), qsizetype(head->size()));
 }
 
@@ -77,46 +114,70 @@ bool sameAttributes(int original, int temporary)
 
 } // namespace
 
-std::optional<std::uint64_t> TDiskSaveFileIo::fileSize(const QString &path)
+std::optional<std::uint64_t> TDiskSaveFileIo::fileSize(const QString &path, QString *reason)
 {
     const std::string native = nativePath(path);
-    if (const auto facts = platform::fileFacts(native))
-        return facts->regular ? std::optional<std::uint64_t>(facts->size) : std::nullopt;
-    return platform::pathState(native) == platform::PathState::Absent ? std::optional<std::uint64_t>(0) : std::nullopt;
+    if (const auto facts = platform::fileFacts(native)) {
+        if (facts->regular)
+            return facts->size;
+        note(reason, kNotRegular);
+        return std::nullopt;
+    }
+    if (platform::pathState(native) == platform::PathState::Absent)
+        return 0;
+    noteSystemFailure(reason, kExamining);
+    return std::nullopt;
 }
 
-void TDiskSaveFileIo::makeWritable(const QString &path) { platform::makeOwnerWritable(nativePath(path)); }
-
-std::optional<QByteArray> TDiskSaveFileIo::load(const QString &path)
+std::optional<QByteArray> TDiskSaveFileIo::load(const QString &path, QString *reason)
 {
     m_loaded.reset();
     // The player's own links are followed here, once; later the name is
     // only ever taken to lead to this very file.
     const auto resolved = platform::resolvedPath(nativePath(path));
-    if (!resolved)
+    if (!resolved) {
+        noteSystemFailure(reason, kResolving);
         return std::nullopt;
+    }
     const platform::OpenedFile opened = platform::openRegularFile(*resolved, false);
-    if (opened.error != platform::OpenError::None)
+    if (opened.error == platform::OpenError::NotRegular) {
+        note(reason, kNotRegular);
         return std::nullopt;
-    auto head = readHead(opened.descriptor);
+    }
+    if (opened.error != platform::OpenError::None) {
+        noteSystemFailure(reason, kOpening);
+        return std::nullopt;
+    }
+    auto head = readHead(opened.descriptor, reason);
     platform::closeFile(opened.descriptor);
     if (head)
         m_loaded = Loaded{*resolved, opened.identity};
     return head;
 }
 
-TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opened, bool forUpdate)
+TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opened, bool forUpdate, QString *reason)
 {
-    if (!m_loaded)
+    if (!m_loaded) {
+        note(reason, kNothingLoaded);
         return WriteResult::CannotOpen;
+    }
     opened = platform::openRegularFile(m_loaded->path, forUpdate);
-    if (opened.error == platform::OpenError::Link)
+    if (opened.error == platform::OpenError::Link) {
+        note(reason, kLink);
         return WriteResult::Replaced;
-    if (opened.error != platform::OpenError::None)
+    }
+    if (opened.error == platform::OpenError::NotRegular) {
+        note(reason, kNotRegular);
         return WriteResult::CannotOpen;
+    }
+    if (opened.error != platform::OpenError::None) {
+        noteSystemFailure(reason, kOpening);
+        return WriteResult::CannotOpen;
+    }
     if (!(opened.identity == m_loaded->identity)) {
         platform::closeFile(opened.descriptor);
         opened.descriptor = -1;
+        note(reason, kOtherFile);
         return WriteResult::Replaced;
     }
     return WriteResult::Ok;
@@ -125,9 +186,9 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opene
 std::optional<QByteArray> TDiskSaveFileIo::readLoaded()
 {
     platform::OpenedFile opened;
-    if (openLoaded(opened, false) != WriteResult::Ok)
+    if (openLoaded(opened, false, nullptr) != WriteResult::Ok)
         return std::nullopt;
-    auto head = readHead(opened.descriptor);
+    auto head = readHead(opened.descriptor, nullptr);
     platform::closeFile(opened.descriptor);
     return head;
 }
@@ -135,6 +196,20 @@ std::optional<QByteArray> TDiskSaveFileIo::readLoaded()
 bool TDiskSaveFileIo::loadedOpenElsewhere()
 {
     return m_loaded && platform::openedElsewhere(m_loaded->path).value_or(false);
+}
+
+bool TDiskSaveFileIo::loadedReadOnly()
+{
+    platform::OpenedFile opened;
+    if (openLoaded(opened, false, nullptr) != WriteResult::Ok)
+        return false;
+    platform::closeFile(opened.descriptor);
+    return opened.facts.readOnly;
+}
+
+bool TDiskSaveFileIo::makeOwnerWritable(const std::string &path, const platform::FileIdentity &identity)
+{
+    return platform::makeOwnerWritable(path, identity);
 }
 
 platform::WriteError TDiskSaveFileIo::writeBytes(int descriptor, std::uint64_t offset, const char *data,
@@ -169,11 +244,24 @@ void TDiskSaveFileIo::discard(platform::TemporaryFile &temp)
     temp.path.clear();
 }
 
-TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes)
+TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes,
+                                                    bool makeWritable, QString *reason)
 {
-    if (!m_loaded)
+    if (!m_loaded) {
+        note(reason, kNothingLoaded);
         return WriteResult::CannotOpen;
+    }
     const std::string target = m_loaded->path;
+    if (makeWritable) {
+        platform::OpenedFile file;
+        if (const WriteResult opened = openLoaded(file, false, reason); opened != WriteResult::Ok)
+            return opened;
+        platform::closeFile(file.descriptor);
+        if (file.facts.readOnly && !makeOwnerWritable(target, m_loaded->identity)) {
+            noteSystemFailure(reason, kAllowingWrites);
+            return WriteResult::WriteFailed;
+        }
+    }
     // Copies an earlier save left when it was cut off hold nothing the file lacks.
     platform::removeStaleTemporaries(target);
     // A program that keeps the file open (an emulator) would go on writing
@@ -181,7 +269,7 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     const bool openElsewhere = platform::openedElsewhere(target).value_or(false);
 
     platform::OpenedFile original;
-    if (const WriteResult opened = openLoaded(original, true); opened != WriteResult::Ok)
+    if (const WriteResult opened = openLoaded(original, true, reason); opened != WriteResult::Ok)
         return opened;
     // Only a file that the replacement can stand in for is copied, and only
     // when its size is one the load accepts: nothing beyond 16384 bytes is read.
@@ -192,6 +280,7 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     if (atomic) {
         const auto read = platform::readAt(original.descriptor, 0, std::size_t(size));
         if (!read) {
+            noteSystemFailure(reason, kReading);
             platform::closeFile(original.descriptor);
             return WriteResult::WriteFailed;
         }
@@ -212,7 +301,7 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     // Read only; nothing was written through it.
     platform::closeFile(original.descriptor);
     if (!atomic)
-        return writeInPlace(fileOffset, bytes);
+        return writeInPlace(fileOffset, bytes, reason);
 
     // A short file grows up to the end of the written slot.
     const std::size_t end = std::size_t(fileOffset + bytes.size());
@@ -221,16 +310,23 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     std::copy(bytes.begin(), bytes.end(), contents.begin() + std::ptrdiff_t(fileOffset));
 
     platform::WriteError error = writeBytes(temp.descriptor, 0, contents.data(), contents.size());
-    if (error == platform::WriteError::None)
+    if (error != platform::WriteError::None) {
+        noteSystemFailure(reason, kWriting);
+    } else {
         error = syncFile(temp.descriptor);
+        if (error != platform::WriteError::None)
+            noteSystemFailure(reason, kSyncing);
+    }
     if (error != platform::WriteError::None) {
         discard(temp);
         // A full disk may still take an overwrite of blocks the file has.
-        return error == platform::WriteError::NoSpace ? writeInPlace(fileOffset, bytes) : WriteResult::WriteFailed;
+        return error == platform::WriteError::NoSpace ? writeInPlace(fileOffset, bytes, reason)
+                                                      : WriteResult::WriteFailed;
     }
     const bool closed = closeFile(temp.descriptor);
     temp.descriptor = -1;
     if (!closed) {
+        noteSystemFailure(reason, kClosing);
         discard(temp);
         return WriteResult::WriteFailed;
     }
@@ -239,6 +335,12 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     // (another file, a link) is not the player's save to replace.
     const platform::FileAt now = platform::regularFileAt(target);
     if (now.error != platform::OpenError::None || !(now.identity == m_loaded->identity)) {
+        if (now.error == platform::OpenError::Missing || now.error == platform::OpenError::Failed)
+            noteSystemFailure(reason, kExamining);
+        else
+            note(reason, now.error == platform::OpenError::None ? kOtherFile
+                         : now.error == platform::OpenError::Link ? kLink
+                                                                  : kNotRegular);
         discard(temp);
         return now.error == platform::OpenError::None || now.error == platform::OpenError::Link
                    ? WriteResult::Replaced
@@ -248,7 +350,7 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
         // A folder that lets the file be written but not replaced (another
         // owner's file in a shared folder): the slot goes in place.
         discard(temp);
-        return writeInPlace(fileOffset, bytes);
+        return writeInPlace(fileOffset, bytes, reason);
     }
 #ifdef _WIN32
     // The replacement may take over parts of the replaced file's identity.
@@ -257,20 +359,32 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
 #endif
     m_loaded->identity = temp.identity;
     // Until the folder is on disk, a power cut may bring the old file back.
-    return syncFolder(target) ? WriteResult::Ok : WriteResult::WriteFailed;
+    if (!syncFolder(target)) {
+        noteSystemFailure(reason, kSyncingFolder);
+        return WriteResult::WriteFailed;
+    }
+    return WriteResult::Ok;
 }
 
-TSaveFileIo::WriteResult TDiskSaveFileIo::writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes)
+TSaveFileIo::WriteResult TDiskSaveFileIo::writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes,
+                                                       QString *reason)
 {
     platform::OpenedFile file;
-    if (const WriteResult opened = openLoaded(file, true); opened != WriteResult::Ok)
+    if (const WriteResult opened = openLoaded(file, true, reason); opened != WriteResult::Ok)
         return opened;
     // Every step must succeed: a system reports a lost write once, to one
     // call, so nothing done afterwards can show that the slot is on disk.
     platform::WriteError error =
         writeBytes(file.descriptor, fileOffset, reinterpret_cast<const char *>(bytes.data()), bytes.size());
-    if (error == platform::WriteError::None)
+    if (error != platform::WriteError::None) {
+        noteSystemFailure(reason, kWriting);
+    } else {
         error = syncFile(file.descriptor);
+        if (error != platform::WriteError::None)
+            noteSystemFailure(reason, kSyncing);
+    }
     const bool closed = closeFile(file.descriptor);
+    if (!closed && error == platform::WriteError::None)
+        noteSystemFailure(reason, kClosing);
     return error == platform::WriteError::None && closed ? WriteResult::Ok : WriteResult::WriteFailed;
 }

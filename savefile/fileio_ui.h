@@ -21,6 +21,11 @@
 QString pathText(std::string_view native);
 std::string nativePath(const QString &path);
 
+// An operation that fails and is given a `reason` stores there, for the
+// details of its message, why it failed: lines "操作: <step>" and "原因: <the
+// system's words and error number>", or one line "原因: ..." that tells what
+// the name led to instead of the file. Only writeSlot with makeWritable
+// ever changes a file's permissions.
 class TSaveFileIo {
 public:
     // Replaced: the name no longer leads to the file that was loaded.
@@ -29,25 +34,29 @@ public:
     virtual ~TSaveFileIo() = default;
     // Size as the directory reports it, links followed; 0 when there is no
     // such file, nothing when what is there is not a regular file.
-    virtual std::optional<std::uint64_t> fileSize(const QString &path) = 0;
-    // Gives the owner write permission when the path names a regular file;
-    // other permission bits stay, and nothing else is ever changed. Silent on failure.
-    virtual void makeWritable(const QString &path) = 0;
+    virtual std::optional<std::uint64_t> fileSize(const QString &path, QString *reason) = 0;
     // Reads the first 8192 bytes (fewer when the file is shorter) of the
     // regular file the path leads to, and makes that file the loaded one:
     // the file later reads and saves go to, whatever the name leads to then.
     // Nothing when it cannot be read; no file is loaded then.
-    virtual std::optional<QByteArray> load(const QString &path) = 0;
+    virtual std::optional<QByteArray> load(const QString &path, QString *reason) = 0;
     // The loaded file's first 8192 bytes as they are now; nothing when it
     // cannot be read or its name leads to another file.
     virtual std::optional<QByteArray> readLoaded() = 0;
     // True when the system can tell that another program has the loaded file open.
     virtual bool loadedOpenElsewhere() = 0;
+    // True when the loaded file is read-only: its owner may not write it (on
+    // Windows, its read-only attribute). False when it cannot be examined.
+    virtual bool loadedReadOnly() = 0;
     // Replaces `bytes.size()` bytes at `fileOffset` of the loaded file and
-    // keeps every other byte. CannotOpen when the file is gone or cannot be
-    // opened for update; Replaced when its name now leads to another file or
-    // a link; WriteFailed when any write, sync or close failed.
-    virtual WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes) = 0;
+    // keeps every other byte. With `makeWritable` (the player agreed to it)
+    // a read-only file is first made writable for its owner, nothing else
+    // about its permissions changing; without it, its permissions stay.
+    // CannotOpen when the file is gone or cannot be opened for update;
+    // Replaced when its name now leads to another file or a link;
+    // WriteFailed when making it writable, or any write, sync or close failed.
+    virtual WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, bool makeWritable,
+                                  QString *reason) = 0;
 };
 
 // The real disk. A save replaces the file atomically where the replacement
@@ -62,15 +71,17 @@ public:
 // or renamed.
 class TDiskSaveFileIo : public TSaveFileIo {
 public:
-    std::optional<std::uint64_t> fileSize(const QString &path) override;
-    void makeWritable(const QString &path) override;
-    std::optional<QByteArray> load(const QString &path) override;
+    std::optional<std::uint64_t> fileSize(const QString &path, QString *reason) override;
+    std::optional<QByteArray> load(const QString &path, QString *reason) override;
     std::optional<QByteArray> readLoaded() override;
     bool loadedOpenElsewhere() override;
-    WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes) override;
+    bool loadedReadOnly() override;
+    WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, bool makeWritable,
+                          QString *reason) override;
 
 protected:
-    // Seams: one file operation each, on the C runtime's descriptors.
+    // Seams: one file operation each, on the C runtime's descriptors. One
+    // that fails leaves its cause in platform::lastError().
     virtual platform::WriteError writeBytes(int descriptor, std::uint64_t offset, const char *data, std::size_t size);
     // Makes what was written to the file durable on disk.
     virtual platform::WriteError syncFile(int descriptor);
@@ -83,6 +94,8 @@ protected:
     virtual bool replaceFile(const std::string &from, const std::string &to);
     // Makes the rename durable.
     virtual bool syncFolder(const std::string &path);
+    // Gives the owner write permission to the file at `path` if it is `identity`.
+    virtual bool makeOwnerWritable(const std::string &path, const platform::FileIdentity &identity);
 
 private:
     struct Loaded {
@@ -91,8 +104,8 @@ private:
     };
 
     // Opens the loaded file, for reading or for update, if its name still leads to it.
-    WriteResult openLoaded(platform::OpenedFile &opened, bool forUpdate);
-    WriteResult writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes);
+    WriteResult openLoaded(platform::OpenedFile &opened, bool forUpdate, QString *reason);
+    WriteResult writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, QString *reason);
     void discard(platform::TemporaryFile &temp);
 
     std::optional<Loaded> m_loaded;

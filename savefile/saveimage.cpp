@@ -12,13 +12,17 @@ bool acceptedFileSize(std::uint64_t size)
     return size <= kPlainFileSize || size == kDoubledFileSize;
 }
 
-bool slotIsValid(ConstSlotBytes slot)
+SlotTest testSlot(ConstSlotBytes slot)
 {
     const auto first = slot.subspan(0, slotlayout::blankTestLength);
-    const bool blank = std::all_of(first.begin(), first.end(), [&](std::uint8_t b) { return b == first[0]; });
-    const std::uint8_t party = slot[slotlayout::partySize.offset];
-    return !blank && party >= 1 && party <= 7;
+    SlotTest test;
+    test.blank = std::all_of(first.begin(), first.end(), [&](std::uint8_t b) { return b == first[0]; });
+    test.firstByte = first[0];
+    test.partySize = slot[slotlayout::partySize.offset];
+    return test;
 }
+
+bool slotIsValid(ConstSlotBytes slot) { return testSlot(slot).valid(); }
 
 std::array<bool, kSlotCount> findValidSlots(const SaveImage &image)
 {

@@ -44,6 +44,16 @@ inline ConstSlotBytes slotAt(const SaveImage &image, std::size_t slotBase)
 // Sizes of 8192 and less, and exactly 16384, are accepted.
 bool acceptedFileSize(std::uint64_t size);
 
+// What the validity test sees in a slot.
+struct SlotTest {
+    static constexpr int kFewestMembers = 1, kMostMembers = 7; // party sizes accepted
+    bool blank = false;         // its first ten bytes are all one value
+    std::uint8_t firstByte = 0; // its first byte
+    std::uint8_t partySize = 0; // its party size byte
+    bool valid() const { return !blank && partySize >= kFewestMembers && partySize <= kMostMembers; }
+};
+SlotTest testSlot(ConstSlotBytes slot);
+
 // A slot is offered when its first ten bytes are not all one value and its
 // party size byte holds 1..7. The stored checksum plays no part.
 bool slotIsValid(ConstSlotBytes slot);

@@ -10,8 +10,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <thread>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -111,6 +114,17 @@ ino_t inodeOf(const QString &path)
 }
 #endif
 
+// The cause an injected fault leaves, as the system's own calls leave theirs.
+#ifdef _WIN32
+constexpr int kInjectedError = ERROR_WRITE_FAULT;
+constexpr int kNoSuchFile = ERROR_FILE_NOT_FOUND;
+void failWith(int code) { SetLastError(DWORD(code)); }
+#else
+constexpr int kInjectedError = EIO;
+constexpr int kNoSuchFile = ENOENT;
+void failWith(int code) { errno = code; }
+#endif
+
 enum class Fault {
     None,
     ShortWrite,
@@ -124,6 +138,7 @@ enum class Fault {
     NoTemporaryShortWrite,
     NoTemporaryFailingSync,
     NoTemporaryFailingClose, // after a sync that passed
+    FailingPermissionChange,
 };
 
 bool inPlaceFault(Fault f)
@@ -144,6 +159,7 @@ protected:
             return platform::WriteError::NoSpace;
         if ((temporary && fault == Fault::ShortWrite) || (!temporary && fault == Fault::NoTemporaryShortWrite)) {
             TDiskSaveFileIo::writeBytes(descriptor, offset, data, size / 2);
+            failWith(kInjectedError);
             return platform::WriteError::Failed;
         }
         return TDiskSaveFileIo::writeBytes(descriptor, offset, data, size);
@@ -153,8 +169,10 @@ protected:
         const bool temporary = descriptor == m_temporary;
         if (temporary && fault == Fault::NoSpaceAtTemporarySync)
             return platform::WriteError::NoSpace;
-        if ((temporary && fault == Fault::FailingSync) || (!temporary && fault == Fault::NoTemporaryFailingSync))
+        if ((temporary && fault == Fault::FailingSync) || (!temporary && fault == Fault::NoTemporaryFailingSync)) {
+            failWith(kInjectedError);
             return platform::WriteError::Failed;
+        }
         return TDiskSaveFileIo::syncFile(descriptor);
     }
     bool closeFile(int descriptor) override
@@ -163,8 +181,11 @@ protected:
         const bool closed = TDiskSaveFileIo::closeFile(descriptor);
         if (temporary)
             m_temporary = -1;
-        return closed && !(temporary && fault == Fault::FailingClose) &&
-               !(!temporary && fault == Fault::NoTemporaryFailingClose);
+        if ((temporary && fault == Fault::FailingClose) || (!temporary && fault == Fault::NoTemporaryFailingClose)) {
+            failWith(kInjectedError);
+            return false;
+        }
+        return closed;
     }
     platform::TemporaryFile openTemporary(const std::string &target) override
     {
@@ -180,7 +201,19 @@ protected:
     }
     bool syncFolder(const std::string &path) override
     {
-        return fault != Fault::FailingFolderSync && TDiskSaveFileIo::syncFolder(path);
+        if (fault == Fault::FailingFolderSync) {
+            failWith(kInjectedError);
+            return false;
+        }
+        return TDiskSaveFileIo::syncFolder(path);
+    }
+    bool makeOwnerWritable(const std::string &path, const platform::FileIdentity &identity) override
+    {
+        if (fault == Fault::FailingPermissionChange) {
+            failWith(kInjectedError);
+            return false;
+        }
+        return TDiskSaveFileIo::makeOwnerWritable(path, identity);
     }
 
 private:
@@ -207,6 +240,22 @@ const QString kReplaced = QStringLiteral("データを保存できませんで�
                                          "ファイルは開いた後に別のファイルに置き換えられています。\n"
                                          "ファイルを開き直してください。");
 const QString kPlainQuestion = QStringLiteral("セーブNo.1 のデータを保存します。\nよろしいですか？");
+const QString kNotRegular = QStringLiteral("原因: 通常のファイルではありません（フォルダー、パイプ、デバイスなど）");
+const QString kOtherFile = QStringLiteral("原因: この名前は開いたときとは別のファイルを指しています");
+const QString kLink = QStringLiteral("原因: この名前はリンクに置き換えられています");
+
+// The details of an error box: the file, then what was found.
+QString details(const QString &path, const QString &found)
+{
+    return QStringLiteral("ファイル: ") + QDir::toNativeSeparators(path) + u'\n' + found;
+}
+
+// What was found when a step failed with a system error.
+QString systemFailure(const QString &step, int code)
+{
+    return QStringLiteral("操作: %1\n原因: %2（エラー番号 %3）")
+        .arg(step, QString::fromUtf8(platform::errorText(code)), QString::number(code));
+}
 
 QStringList filesIn(const QTemporaryDir &dir)
 {
@@ -266,28 +315,35 @@ private slots:
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("change"); // what happens to the file between load and save
         QTest::addColumn<QString>("message"); // empty: the save succeeds
+        QTest::addColumn<QString>("found");   // the details after the file's line
         const QString none;
-        QTest::newRow("short write") << int(Fault::ShortWrite) << none << kWriteFailed;
-        QTest::newRow("failing sync") << int(Fault::FailingSync) << none << kWriteFailed;
-        QTest::newRow("failing close") << int(Fault::FailingClose) << none << kWriteFailed;
-        QTest::newRow("failing rename, written in place") << int(Fault::FailingRename) << none << QString();
+        const auto failed = [](const char16_t *step) { return systemFailure(QString::fromUtf16(step), kInjectedError); };
+        QTest::newRow("short write") << int(Fault::ShortWrite) << none << kWriteFailed << failed(u"書き込み");
+        QTest::newRow("failing sync") << int(Fault::FailingSync) << none << kWriteFailed << failed(u"ディスクへの同期");
+        QTest::newRow("failing close") << int(Fault::FailingClose) << none << kWriteFailed << failed(u"ファイルを閉じる");
+        QTest::newRow("failing rename, written in place") << int(Fault::FailingRename) << none << none << none;
         // The rename stands, but a power cut could still undo it.
-        QTest::newRow("failing folder sync") << int(Fault::FailingFolderSync) << none << kWriteFailed;
+        QTest::newRow("failing folder sync")
+            << int(Fault::FailingFolderSync) << none << kWriteFailed << failed(u"フォルダーの同期");
         QTest::newRow("no space for the temporary, written in place")
-            << int(Fault::NoSpaceForTemporary) << none << QString();
+            << int(Fault::NoSpaceForTemporary) << none << none << none;
         QTest::newRow("no space at the temporary's sync, written in place")
-            << int(Fault::NoSpaceAtTemporarySync) << none << QString();
-        QTest::newRow("in place, short write") << int(Fault::NoTemporaryShortWrite) << none << kWriteFailed;
-        QTest::newRow("in place, failing sync") << int(Fault::NoTemporaryFailingSync) << none << kWriteFailed;
+            << int(Fault::NoSpaceAtTemporarySync) << none << none << none;
+        QTest::newRow("in place, short write")
+            << int(Fault::NoTemporaryShortWrite) << none << kWriteFailed << failed(u"書き込み");
+        QTest::newRow("in place, failing sync")
+            << int(Fault::NoTemporaryFailingSync) << none << kWriteFailed << failed(u"ディスクへの同期");
         QTest::newRow("in place, failing close after sync")
-            << int(Fault::NoTemporaryFailingClose) << none << kWriteFailed;
-        QTest::newRow("file deleted") << int(Fault::None) << "deleted" << kMissing;
-        QTest::newRow("replaced by a directory") << int(Fault::None) << "directory" << kMissing;
-        QTest::newRow("replaced by another file") << int(Fault::None) << "other file" << kReplaced;
-        QTest::newRow("replaced by another file, in place") << int(Fault::NoTemporary) << "other file" << kReplaced;
+            << int(Fault::NoTemporaryFailingClose) << none << kWriteFailed << failed(u"ファイルを閉じる");
+        QTest::newRow("file deleted") << int(Fault::None) << "deleted" << kMissing
+                                      << systemFailure(QStringLiteral("ファイルを開く"), kNoSuchFile);
+        QTest::newRow("replaced by a directory") << int(Fault::None) << "directory" << kMissing << kNotRegular;
+        QTest::newRow("replaced by another file") << int(Fault::None) << "other file" << kReplaced << kOtherFile;
+        QTest::newRow("replaced by another file, in place")
+            << int(Fault::NoTemporary) << "other file" << kReplaced << kOtherFile;
 #ifndef _WIN32 // a link that Qt makes on Windows is a shell shortcut
-        QTest::newRow("replaced by a link") << int(Fault::None) << "link" << kReplaced;
-        QTest::newRow("replaced by a link, in place") << int(Fault::NoTemporary) << "link" << kReplaced;
+        QTest::newRow("replaced by a link") << int(Fault::None) << "link" << kReplaced << kLink;
+        QTest::newRow("replaced by a link, in place") << int(Fault::NoTemporary) << "link" << kReplaced << kLink;
 #endif
     }
     void injectedFailuresAreReported()
@@ -295,6 +351,7 @@ private slots:
         QFETCH(int, fault);
         QFETCH(QString, change);
         QFETCH(QString, message);
+        QFETCH(QString, found);
         QTemporaryDir dir;
         const QByteArray original = makeSaveBytes({1, 2});
         const QString path = writeFile(dir, "fault.srm", original);
@@ -342,6 +399,7 @@ private slots:
         QCOMPARE(t.prompter.shown.size(), before + 2);
         QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
         QCOMPARE(t.prompter.shown.back().text, message);
+        QCOMPARE(t.prompter.shown.back().details, details(path, found));
         QCOMPARE(filesIn(dir).size(), files); // no temporary left
         QCOMPARE(readFile(victim), QByteArray(8192, 'v'));
         if (change == "deleted" || change == "directory")
@@ -363,6 +421,133 @@ private slots:
         QCOMPARE(onDisk.size(), there.size());
         QCOMPARE(onDisk.left(2), there.left(2));
         QCOMPARE(onDisk.mid(2732), there.mid(2732));
+    }
+
+    // A refused load keeps its message; its details name the file and what
+    // was found there. The save's failures are in injectedFailuresAreReported.
+    void refusedLoadsNameTheFileAndTheCause_data()
+    {
+        QTest::addColumn<QString>("name"); // below the temporary folder
+        QTest::addColumn<QString>("kind"); // what is put there
+        QTest::addColumn<bool>("commandLine");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("found"); // the details after the file's line
+        const QString unsupported = QStringLiteral("このセーブデータは対応していません。(%1)");
+        const QString unreadable =
+            QStringLiteral("セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
+        QTest::newRow("extension") << "a.sav" << "save" << true << unsupported.arg(-1)
+                                   << QStringLiteral("拡張子: .sav（.srm のみ対応）");
+        QTest::newRow("no extension, a dot in the folder's name")
+            << "v1.2/save" << "save" << true << unsupported.arg(-1) << QStringLiteral("拡張子: なし（.srm のみ対応）");
+        QTest::newRow("size") << "a.srm" << "9000 bytes" << false << unsupported.arg(-2)
+                              << QStringLiteral("サイズ: 9000 バイト（8192 バイト以下、または 16384 バイト）");
+        QTest::newRow("no slot in use")
+            << "a.srm" << "no slot" << false << QStringLiteral("変更するセーブデータが見つかりませんでした。")
+            << QStringLiteral("サイズ: 8192 バイト\n原因: 使用中のセーブがありません\n"
+                              "セーブNo.1: パーティー人数のバイトが 0（1〜7 のみ有効）\n"
+                              "セーブNo.2: パーティー人数のバイトが 8（1〜7 のみ有効）\n"
+                              "セーブNo.3: 先頭 10 バイトがすべて 0xFF");
+        // A typed name that names nothing has size 0, which is accepted; the
+        // system says why it cannot be read.
+        QTest::newRow("unreadable: no such file") << "a.srm" << "nothing" << false << unreadable
+                                                  << systemFailure(QStringLiteral("名前の解決"), kNoSuchFile);
+        QTest::newRow("unreadable: a folder") << "a.srm" << "folder" << false << unreadable << kNotRegular;
+    }
+    void refusedLoadsNameTheFileAndTheCause()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, commandLine);
+        QFETCH(QString, message);
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path()));
+        QString path = dir.filePath(name);
+        if (kind == "save") {
+            writeFile(dir, name, makeSaveBytes({1}));
+        } else if (kind == "9000 bytes") {
+            writeFile(dir, name, makeSaveBytes({1}, 9000));
+        } else if (kind == "no slot") {
+            QByteArray bytes = makeSaveBytes({1, 2});
+            bytes[kSlotFileOffset[0] + 272] = 0; // party sizes out of 1..7
+            bytes[kSlotFileOffset[1] + 272] = 8;
+            bytes.replace(kSlotFileOffset[2], 10, QByteArray(10, char(0xFF)));
+            writeFile(dir, name, bytes);
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        }
+        WindowUnderTest t(commandLine ? QStringList{path} : QStringList{});
+        if (commandLine)
+            path = QFileInfo(path).canonicalFilePath(); // as the command line's name is held
+        else
+            t.openThroughMenu(path);
+        QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+        QCOMPARE(t.prompter.shown[0].kind, QStringLiteral("error"));
+        QCOMPARE(t.prompter.shown[0].text, message);
+        QCOMPARE(t.prompter.shown[0].details, details(path, found));
+        QVERIFY(!action(*t.w, "menuFileSave")->isEnabled());
+    }
+
+    // A read-only file keeps its protection until the player saves it and
+    // agrees, in the question, to lift it.
+    void readOnlyFileBecomesWritableOnlyWhenSaved_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("answered No") << false << int(Fault::None);
+        QTest::newRow("answered Yes") << true << int(Fault::None);
+        QTest::newRow("answered Yes, cannot be made writable") << true << int(Fault::FailingPermissionChange);
+    }
+    void readOnlyFileBecomesWritableOnlyWhenSaved()
+    {
+        QFETCH(bool, yes);
+        QFETCH(int, fault);
+        QTemporaryDir dir;
+        const QByteArray original = makeSaveBytes({1, 2});
+        const QString path = writeFile(dir, "ro.srm", original);
+        // As chmod a-w leaves it; on Windows, the read-only attribute.
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QFile::Permissions before = QFile::permissions(path);
+        QVERIFY(!(before & QFileDevice::WriteOwner));
+        FaultyDisk disk;
+        disk.fault = Fault(fault);
+        WindowUnderTest t({}, &disk);
+        t.openThroughMenu(path);
+        QVERIFY(t.prompter.shown.empty());
+        QCOMPARE(QFile::permissions(path), before); // the load changed nothing
+        slotBytes(*t.w, 1)[100] ^= 0x5A;
+        t.saveAnswering(yes);
+        QCOMPARE(t.prompter.shown[0].text,
+                 QStringLiteral("セーブNo.1 のデータを保存します。\n"
+                                "このファイルは読み取り専用です。保存すると書き込みを許可します。\n"
+                                "よろしいですか？"));
+        if (!yes || Fault(fault) != Fault::None) {
+            if (yes) {
+                QCOMPARE(t.prompter.shown.size(), std::size_t(2));
+                QCOMPARE(t.prompter.shown[1].text, kWriteFailed);
+                QCOMPARE(t.prompter.shown[1].details,
+                         details(path, systemFailure(QStringLiteral("書き込みの許可"), kInjectedError)));
+            } else {
+                QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+            }
+            QCOMPARE(QFile::permissions(path), before);
+            QCOMPARE(readFile(path), original);
+            return;
+        }
+        QCOMPARE(t.prompter.shown.size(), std::size_t(1));
+        const QFile::Permissions after = QFile::permissions(path);
+        QVERIFY(after & QFileDevice::WriteOwner);
+#ifndef Q_OS_WIN // Windows keeps one read-only attribute, no group or other bits
+        // The owner's write permission only: the group and others stay as protected as they were.
+        const QFile::Permissions modeBits(0x7077);
+        QCOMPARE(after & modeBits, (before & modeBits) | QFileDevice::WriteOwner);
+#endif
+        const QByteArray saved = readFile(path);
+        QCOMPARE(quint8(saved[102]), quint8(original[102] ^ 0x5A));
+        QCOMPARE(saved.mid(2732), original.mid(2732));
+        // Writable now: the next question asks plainly.
+        t.saveAnswering(false);
+        QCOMPARE(t.prompter.shown.back().text, kPlainQuestion);
     }
 
     // The game may save into the file while the editor has it open.
@@ -425,6 +610,10 @@ private slots:
         }
         QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
         QCOMPARE(t.prompter.shown.back().text, kWriteFailed);
+        QCOMPARE(t.prompter.shown.back().details,
+                 details(path, QStringLiteral("操作: ディスクへの同期\n原因: %1（エラー番号 %2）")
+                                   .arg(QString::fromLocal8Bit(std::strerror(EIO)))
+                                   .arg(EIO)));
         QCOMPARE(readFile(path), original);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         // Once the disk syncs again, the same save goes through.
@@ -782,11 +971,11 @@ static int hangInSave(const QString &path, const QString &marker)
 {
     HangingDisk disk;
     disk.marker = marker;
-    if (!disk.load(path))
+    if (!disk.load(path, nullptr))
         return 1;
     std::array<std::uint8_t, quorvane::kSlotSize> slot{};
     slot.fill(0xEE);
-    disk.writeSlot(2, slot);
+    disk.writeSlot(2, slot, false, nullptr);
     return 0;
 }
 
@@ -800,13 +989,13 @@ static int saveBeyondLimit(int argc, char *argv[])
     (void)argc;
     return runEditor(editorArgc, argv, [path](TFrmMain &) {
         TDiskSaveFileIo disk;
-        if (!disk.load(path))
+        if (!disk.load(path, nullptr))
             std::_Exit(1);
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::array<std::uint8_t, quorvane::kSlotSize> slot{};
         slot.fill(0xEE);
-        const auto result = disk.writeSlot(2, slot);
+        const auto result = disk.writeSlot(2, slot, false, nullptr);
         std::printf("%d\n", int(result));
         std::fflush(stdout);
         std::_Exit(0);

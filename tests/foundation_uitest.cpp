@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #ifndef _WIN32
@@ -20,11 +22,15 @@
 #include <unistd.h>
 #endif
 
+#include "app/editorapp_ui.h"
 #include "controls/myedit_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "uitestsupport.h"
 
 namespace {
+
+// Set in the environment of the child of doubleDashEndsTheOptions.
+constexpr char kPrintOpenedFile[] = "QV_TEST_PRINT_OPENED_FILE";
 
 #ifdef __linux__
 // Whether process `pid` holds a lock on a file, as the kernel lists the
@@ -278,21 +284,27 @@ private slots:
             QCOMPARE(int(saveImage(*t.w)[i]), 0);
     }
 
-    void readOnlyFileBecomesWritable()
+    // Opening a file the player protected leaves it protected, through the
+    // menu and from the command line alike; only a save may lift that.
+    void readOnlyFileStaysReadOnlyWhenLoaded()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "ro.srm", makeSaveBytes({1}));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-        WindowUnderTest t;
-        t.openThroughMenu(path);
-        QVERIFY(QFile::permissions(path) & QFileDevice::WriteOwner);
-#ifndef Q_OS_WIN // Windows keeps one read-only attribute, no group bits
-        QVERIFY(QFile::permissions(path) & QFileDevice::ReadGroup);
-        QVERIFY(!(QFile::permissions(path) & QFileDevice::WriteGroup));
-#endif
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QFile::Permissions before = QFile::permissions(path);
+        QVERIFY(!(before & QFileDevice::WriteOwner));
+        {
+            WindowUnderTest t;
+            t.openThroughMenu(path);
+            QVERIFY(action(*t.w, "menuFileSave")->isEnabled());
+            QCOMPARE(QFile::permissions(path), before);
+        }
+        WindowUnderTest t({path});
+        QVERIFY(action(*t.w, "menuFileSave")->isEnabled());
+        QCOMPARE(QFile::permissions(path), before);
     }
 
-    // Only a regular file has its write permission given back.
+    // A failed load changes nothing either.
 #ifndef _WIN32 // folders and named pipes made with POSIX calls
     void failedLoadLeavesOtherThingsAlone_data()
     {
@@ -482,26 +494,25 @@ private slots:
         QCOMPARE(p.readAllStandardError(), QByteArray());
     }
 
-    // After "--" a name that looks like an option is the file: it is loaded,
-    // which gives its owner write permission.
+    // After "--" a name that looks like an option is the file: it is loaded.
+    // The editor runs in a child of this test, which prints the name of the
+    // file its window opened.
     void doubleDashEndsTheOptions()
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "--help.srm", makeSaveBytes({1}));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", dir.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert(QString::fromLatin1(kPrintOpenedFile), "1");
         QProcess p;
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
-        p.start(QStringLiteral(QV_EDITOR_BINARY), {"--", "--help.srm"});
-        QVERIFY(p.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] { return (QFile::permissions(path) & QFileDevice::WriteOwner) != 0; }, 20000));
-        QCOMPARE(p.state(), QProcess::Running);
-        QVERIFY(!p.readAllStandardOutput().contains("Usage"));
-        p.kill();
-        p.waitForFinished();
+        p.start(QCoreApplication::applicationFilePath(), {"--", "--help.srm"});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QFileInfo(path).canonicalFilePath() + u'\n');
     }
 
     void secondCopyExitsWithOne()
@@ -698,5 +709,21 @@ private slots:
     }
 };
 
-QTEST_MAIN(FoundationTest)
+int main(int argc, char *argv[])
+{
+    // The child of doubleDashEndsTheOptions: the editor, with this process's
+    // arguments, prints the name of the file its window opened, before the
+    // window is shown, and ends.
+    if (qEnvironmentVariableIsSet(kPrintOpenedFile))
+        return runEditor(argc, argv, [](TFrmMain &w) {
+            std::fputs((openFileName(w) + u'\n').toUtf8().constData(), stdout);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN sets it
+    FoundationTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "foundation_uitest.moc"

@@ -142,7 +142,7 @@ TEST_F(GameTextFiles, FaultsAndTheirLines)
         {"an empty line at the end of a short file", T::items, itemsMinusLast + "\n", F::tooFewRows, 255, {}},
         {"one row too few", T::items, itemsMinusLast, F::tooFewRows, 255, {}},
         {"empty file", T::items, "", F::tooFewRows, 1, {}},
-        {"first fault in line order", T::items, edited(T::items, {{2, ""}}) + "道具\n", F::emptyRow, 3, {}},
+        {"first fault in line order", T::items, edited(T::items, {{9, "A\tB"}, {2, ""}}), F::emptyRow, 3, {}},
         // line ends and the byte order mark
         {"CR LF line ends", T::items, fileOf(builtInRows(T::items), "\r\n"), F::none, 0, {}},
         {"byte order mark", T::items, "\xEF\xBB\xBF" + items, F::none, 0, {}},
@@ -163,6 +163,39 @@ TEST_F(GameTextFiles, FaultsAndTheirLines)
         if (check.ok()) {
             EXPECT_EQ(static_cast<int>(rows.size()), gameTextRules(c.table).rowCount) << c.what;
         }
+    }
+}
+
+// A row missing or added shifts every row after it: the count is the fault,
+// not the first fixed row that then seems changed, nor a fault of a row.
+TEST_F(GameTextFiles, AWrongRowCountComesBeforeTheRowsFaults)
+{
+    using F = GameTextFault;
+    std::vector<std::string> missing = builtInRows(GameTextTable::items);
+    missing.erase(missing.begin() + 100);
+    std::vector<std::string> added = builtInRows(GameTextTable::techniques);
+    added.insert(added.begin() + 20, "技");
+    std::vector<std::string> faultyAndShort = builtInRows(GameTextTable::places);
+    faultyAndShort[3] = "";
+    faultyAndShort.pop_back();
+    const struct {
+        const char *what;
+        GameTextTable table;
+        std::string file;
+        F fault;
+        int line;
+        int rowsFound;
+    } cases[] = {
+        {"a row missing before fixed rows", GameTextTable::items, fileOf(missing), F::tooFewRows, 255, 254},
+        {"a row added before fixed rows", GameTextTable::techniques, fileOf(added), F::tooManyRows, 256, 256},
+        {"an empty row in a short file", GameTextTable::places, fileOf(faultyAndShort), F::tooFewRows, 55, 54},
+        {"an empty file", GameTextTable::protagonists, "", F::tooFewRows, 1, 0},
+    };
+    for (const auto &c : cases) {
+        const GameTextCheck check = checkGameTextFile(c.table, c.file);
+        EXPECT_EQ(check.fault, c.fault) << c.what;
+        EXPECT_EQ(check.line, c.line) << c.what;
+        EXPECT_EQ(check.rowsFound, c.rowsFound) << c.what;
     }
 }
 

@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(t.prompter.shown[0].kind, QStringLiteral("error"));
         QCOMPARE(t.prompter.shown[0].text,
                  QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\n"
-                                "techniques.txt 256 行目: 行が多すぎます（255 行にしてください）。\n"
+                                "techniques.txt: 行が多すぎます（256 行あります。255 行にしてください）。\n"
                                 "places.txt 5 行目: Shift-JIS で 22 バイトを超えています。\n"
                                 "img05.png: 画像として読み込めません。")
                      .arg(QDir::toNativeSeparators(folder)));
@@ -205,21 +205,38 @@ private slots:
                      .arg(QDir::toNativeSeparators(folder)));
     }
 
+    // A row left out shifts the fixed rows after it: the message gives the
+    // row count, not the first fixed row that then seems changed.
+    void aMissingRowIsReportedAsTheRowCount()
+    {
+        const QStringList builtIn = itemRows();
+        QStringList items = builtIn;
+        items.removeAt(100);
+        QVERIFY(QDir().mkpath(folder));
+        writeText(folder + "/items.txt", items);
+        QCOMPARE(loadUserGameTexts(folder),
+                 QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\n"
+                                "items.txt: 行が足りません（254 行あります。255 行にしてください）。")
+                     .arg(QDir::toNativeSeparators(folder)));
+        QCOMPARE(itemRows(), builtIn); // the table keeps its compiled-in rows
+    }
+
     // Line ends and control characters as the message words them.
     void lineEndsAndControlsAreWorded_data()
     {
         QTest::addColumn<QByteArray>("lineEnd");
         QTest::addColumn<QString>("row9"); // the text of row 10
         QTest::addColumn<QByteArray>("tail"); // after the last line end
-        QTest::addColumn<QString>("fault"); // empty: the file is used
+        QTest::addColumn<QString>("fault"); // after the file's name; empty: the file is used
         const QString row9 = itemRows()[9];
         QTest::newRow("CR line ends") << QByteArray("\r") << row9 << QByteArray()
-                                      << QStringLiteral("1 行目: 改行が CR のみです。改行は LF または CR+LF にしてください。");
+                                      << QStringLiteral(" 1 行目: 改行が CR のみです。改行は LF または CR+LF にしてください。");
         QTest::newRow("a C1 control") << QByteArray("\n") << QStringLiteral("A\u0085B") << QByteArray()
-                                      << QStringLiteral("10 行目: タブなどの制御文字があります。");
+                                      << QStringLiteral(" 10 行目: タブなどの制御文字があります。");
         QTest::newRow("one empty line at the end") << QByteArray("\r\n") << row9 << QByteArray("\r\n") << QString();
         QTest::newRow("two empty lines at the end")
-            << QByteArray("\n") << row9 << QByteArray("\n\n") << QStringLiteral("256 行目: 行が多すぎます（255 行にしてください）。");
+            << QByteArray("\n") << row9 << QByteArray("\n\n")
+            << QStringLiteral(": 行が多すぎます（256 行あります。255 行にしてください）。");
     }
     void lineEndsAndControlsAreWorded()
     {
@@ -241,7 +258,7 @@ private slots:
         if (fault.isEmpty())
             QCOMPARE(faults, QString());
         else
-            QCOMPARE(faults, QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\nitems.txt %2")
+            QCOMPARE(faults, QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\nitems.txt%2")
                                  .arg(QDir::toNativeSeparators(folder), fault));
     }
 

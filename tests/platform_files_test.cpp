@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -154,40 +155,98 @@ TEST_F(Files, SmallFilesAreReadUpToTheirLimit)
     }
 }
 
-TEST_F(Files, ReadOnlyFileBecomesWritableAndFoldersStayAsTheyAre)
+#ifdef _WIN32
+constexpr int kNoSuchFile = ERROR_FILE_NOT_FOUND;
+#else
+constexpr int kNoSuchFile = ENOENT;
+#endif
+
+// Write-protects a new file as chmod a-w does (on Windows: the read-only attribute).
+void putReadOnly(const fs::path &p, const std::string &bytes)
+{
+    put(p, bytes);
+    fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
+bool readOnly(const fs::path &p)
+{
+    const auto facts = fileFacts(utf8(p));
+    return facts && facts->readOnly;
+}
+
+TEST_F(Files, OnlyTheNamedFileIsMadeWritableAndOnlyForItsOwner)
 {
     const fs::path file = dir / "locked.srm";
-    put(file, "x");
-    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    ASSERT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
-    EXPECT_TRUE(makeOwnerWritable(utf8(file)));
-    EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
+    putReadOnly(file, "x");
+    ASSERT_TRUE(readOnly(file));
+    const FileAt at = regularFileAt(utf8(file));
+    ASSERT_EQ(at.error, OpenError::None);
+    EXPECT_TRUE(makeOwnerWritable(utf8(file), at.identity));
+    EXPECT_FALSE(readOnly(file));
+#ifndef _WIN32 // Windows keeps one read-only attribute
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
+#endif
     EXPECT_TRUE(std::ofstream(file, std::ios::binary | std::ios::app).good());
+    EXPECT_TRUE(makeOwnerWritable(utf8(file), at.identity)); // already writable: nothing to do
 
-    EXPECT_FALSE(makeOwnerWritable(utf8(dir)));
-    EXPECT_FALSE(makeOwnerWritable(utf8(dir / "missing.srm")));
+    // Another file at the name is left alone, and so is what a link there leads to.
+    const fs::path other = dir / "other.srm";
+    putReadOnly(other, "y");
+    EXPECT_FALSE(makeOwnerWritable(utf8(other), at.identity));
+    EXPECT_EQ(lastError(), 0);
+    EXPECT_TRUE(readOnly(other));
+#ifndef _WIN32 // symbolic links need rights of their own on Windows
+    const FileAt otherAt = regularFileAt(utf8(other));
+    fs::create_symlink(other, dir / "link.srm");
+    EXPECT_FALSE(makeOwnerWritable(utf8(dir / "link.srm"), otherAt.identity));
+    EXPECT_TRUE(readOnly(other));
+#endif
+    EXPECT_FALSE(makeOwnerWritable(utf8(dir), at.identity));
+    EXPECT_FALSE(makeOwnerWritable(utf8(dir / "missing.srm"), at.identity));
+    EXPECT_EQ(lastError(), kNoSuchFile);
+}
+
+TEST_F(Files, FailuresLeaveTheSystemsCause)
+{
+    const std::string missing = utf8(dir / "missing.srm");
+    EXPECT_EQ(openRegularFile(missing, false).error, OpenError::Missing);
+    EXPECT_EQ(lastError(), kNoSuchFile);
+    EXPECT_FALSE(resolvedPath(missing).has_value());
+    EXPECT_EQ(lastError(), kNoSuchFile);
+    EXPECT_FALSE(errorText(kNoSuchFile).empty());
+    EXPECT_NE(errorText(kNoSuchFile), errorText(kNoSuchFile + 1));
+    EXPECT_EQ(errorText(0), "");
+    // A folder is no file of the kind asked for: the system reported nothing.
+    EXPECT_EQ(openRegularFile(utf8(dir), false).error, OpenError::NotRegular);
+    EXPECT_EQ(lastError(), 0);
 }
 
 #ifdef _WIN32
-// Wine reports every file as marked for archiving, whatever was set.
+// Wine differs from Windows in places.
 bool underWine()
 {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
 }
 
-TEST_F(Files, LoadMakesTheAttributesNormal)
+TEST_F(Files, MakingWritableClearsOnlyTheReadOnlyAttribute)
 {
-    // Read-only, hidden, system and archive all go.
-    const fs::path file = dir / "marked.srm";
-    put(file, "x");
-    const DWORD marks = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-    ASSERT_TRUE(SetFileAttributesW(file.c_str(), marks));
-    ASSERT_EQ(GetFileAttributesW(file.c_str()) & marks, marks);
-    EXPECT_TRUE(makeOwnerWritable(utf8(file)));
-    const DWORD cleared = underWine() ? marks & ~DWORD(FILE_ATTRIBUTE_ARCHIVE) : marks;
-    EXPECT_EQ(GetFileAttributesW(file.c_str()) & cleared, 0u);
+    // Hidden and system stay. A file that had read-only alone is given
+    // "normal", since no attributes at all would mean "leave them".
+    const fs::path marked = dir / "marked.srm", plain = dir / "plain.srm";
+    put(marked, "x");
+    put(plain, "x");
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    ASSERT_TRUE(SetFileAttributesW(marked.c_str(), kept | FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(SetFileAttributesW(plain.c_str(), FILE_ATTRIBUTE_READONLY));
+    for (const fs::path &file : {marked, plain}) {
+        const FileAt at = regularFileAt(utf8(file));
+        ASSERT_EQ(at.error, OpenError::None);
+        EXPECT_TRUE(makeOwnerWritable(utf8(file), at.identity));
+        EXPECT_EQ(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    }
+    EXPECT_EQ(GetFileAttributesW(marked.c_str()) & kept, kept);
 }
 #endif
 
@@ -341,7 +400,7 @@ TEST_F(Files, PathsPastTheOldWindowsLimit)
     const auto facts = fileFacts(utf8(file));
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->size, 3u);
-    EXPECT_TRUE(makeOwnerWritable(utf8(file)));
+    EXPECT_TRUE(makeOwnerWritable(utf8(file), regularFileAt(utf8(file)).identity));
     const TemporaryFile temp = createTemporaryBeside(utf8(file));
     ASSERT_GE(temp.descriptor, 0);
     ASSERT_EQ(write(temp.descriptor, "new", 3), 3);
