@@ -512,7 +512,8 @@ private slots:
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QFileInfo(path).canonicalFilePath() + u'\n');
+        // One line; Windows ends it with CR LF.
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QFileInfo(path).canonicalFilePath());
     }
 
     void secondCopyExitsWithOne()
