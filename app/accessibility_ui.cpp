@@ -35,8 +35,8 @@ void TFrmMain::setAccessibleNames()
         if (const QString caption = plainCaption(button->text()); !caption.isEmpty())
             button->setAccessibleName(caption);
 
-    for (const PanelStep &step : m_steps)
-        step.panel->setAccessibleNames();
+    for (TSlotPanel *panel : builtPanels())
+        panel->setAccessibleNames();
     // The code pickers over the name cells of sGrid2 and sGrid3.
     m_pickers->setAccessibleNames();
 

@@ -20,12 +20,15 @@ constexpr int kDetailLineLimit = 300;
 
 SaveImage TFrmMain::slotToSave()
 {
+    // Every panel takes part, as a panel may write what its controls show
+    // differently from the bytes it was shown.
+    buildAllPages();
     SaveImage copy = m_session.image();
     const std::size_t base = slotBaseOf(m_session.slotNumber());
     const SlotBytes slot = slotAt(copy, base);
     collectSlot(slot);
-    for (const PanelStep &step : m_steps)
-        step.panel->applyAtSave(slot);
+    for (TSlotPanel *panel : builtPanels())
+        panel->applyAtSave(slot);
     slotChecksum(copy, base);
     return copy;
 }
@@ -43,11 +46,11 @@ QString TFrmMain::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std
     for (int page = 0; page < m_pgCtrl->count(); ++page) {
         changes.heading(QStringLiteral("［%1］").arg(m_pgCtrl->tabText(page)));
         for (const PanelStep &step : m_steps)
-            if (const auto *widget = dynamic_cast<const QWidget *>(step.panel); widget && widget->parentWidget() == m_tabs[static_cast<std::size_t>(page)])
+            if (step.page == page && step.panel)
                 step.panel->describeChanges(changes);
     }
-    for (const PanelStep &step : m_steps)
-        step.panel->describeAtSave(changes);
+    for (TSlotPanel *panel : builtPanels())
+        panel->describeAtSave(changes);
     const bool onlyChecksum = changes.changeCount() == 0 && changes.unexplainedBytes().empty();
     if (changes.differs(slotlayout::checksum))
         changes.line(QStringLiteral("チェックサム: %1 → %2")

@@ -73,8 +73,8 @@ void TFrmMain::resetToEmpty()
     // The session first, so handlers fired below see the empty window.
     m_session.closeFile();
     m_menuFileSave->setEnabled(false);
-    for (const PanelStep &step : m_steps)
-        step.panel->resetToEmpty();
+    for (TSlotPanel *panel : builtPanels())
+        panel->resetToEmpty();
     for (QAction *item : m_menuSelSaveItems) {
         item->setEnabled(false);
         item->setChecked(false);
@@ -87,8 +87,8 @@ void TFrmMain::resetToEmpty()
 void TFrmMain::enableForFile()
 {
     m_menuFileSave->setEnabled(true);
-    for (const PanelStep &step : m_steps)
-        step.panel->enableForFile();
+    for (TSlotPanel *panel : builtPanels())
+        panel->enableForFile();
 }
 
 void TFrmMain::showSelectedSlot(bool afterLoad)

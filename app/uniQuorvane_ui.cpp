@@ -4,12 +4,14 @@
 #include "app/uniQuorvane_ui.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/prompter_ui.h"
 #include "controls/designed_ui.h"
@@ -111,6 +113,7 @@ void TFrmMain::buildPages()
         page->setObjectName(QStringLiteral("tab%1").arg(i + 1));
         m_pgCtrl->addTab(page, QString::fromUtf8(captions[i]));
         m_tabs[static_cast<std::size_t>(i)] = page;
+        page->installEventFilter(this);
     }
     m_pgCtrl->setFocusPolicy(Qt::StrongFocus);
 
@@ -127,23 +130,74 @@ void TFrmMain::buildPanels()
     m_grids = new TGridEdits(*m_pickers, this);
     m_grids->setObjectName(QStringLiteral("gridEdits"));
 
-    QWidget *status = m_tabs[0]; // "ステータス設定"
+    QWidget *status = m_tabs[0]; // "ステータス設定", built with the window
     QWidget *items = m_tabs[1];  // "習得技・アイテム設定"
     QWidget *other = m_tabs[2];  // "その他・イベント設定"
     auto *partySize = new TPartySizePanel(status);
+    auto *party = new TPartyPanel(status, m_session, *m_grids, *partySize, {m_menuCancel, m_menuCopy, m_menuPaste});
     using enum SlotPair;
     m_steps = {
-        {partySize, Settings},
-        {new TSlotValuesPanel(items), Settings},
-        {new THeroPanel(items), Settings},
-        {new TDialoguePanel(other), Settings},
-        {new TInventoryPanel(items, *m_grids), Settings},
-        {new TEnemyLevelsPanel(other, *m_grids), Settings},
-        {new TEventsPanel(other, m_session), Settings},
-        {new TPlacesPanel(other), Settings},
-        {new TPartyPanel(status, m_session, *m_grids, *partySize, {m_menuCancel, m_menuCopy, m_menuPaste}), Member},
-        {new TTechniquesPanel(items, m_session), Techniques},
+        {partySize, Settings, 0, {}},
+        {nullptr, Settings, 1, [items] { return new TSlotValuesPanel(items); }},
+        {nullptr, Settings, 1, [items] { return new THeroPanel(items); }},
+        {nullptr, Settings, 2, [other] { return new TDialoguePanel(other); }},
+        {nullptr, Settings, 1, [this, items] { return new TInventoryPanel(items, *m_grids); }},
+        {nullptr, Settings, 2, [this, other] { return new TEnemyLevelsPanel(other, *m_grids); }},
+        {nullptr, Settings, 2, [this, other] { return new TEventsPanel(other, m_session); }},
+        {nullptr, Settings, 2, [other] { return new TPlacesPanel(other); }},
+        {party, Member, 0, {}},
+        {nullptr, Techniques, 1, [this, items] { return new TTechniquesPanel(items, m_session); }},
     };
+    m_pageBuilt[0] = true;
+}
+
+void TFrmMain::buildPage(int page)
+{
+    const auto index = static_cast<std::size_t>(page);
+    if (m_pageBuilt[index])
+        return;
+    m_pageBuilt[index] = true;
+    std::vector<TSlotPanel *> made;
+    for (PanelStep &step : m_steps)
+        if (step.page == page && !step.panel)
+            made.push_back(step.panel = step.make());
+    m_pickers->clipPickers();
+    setDesignedTabOrder();
+    // As the window's start-up and its last load left every panel.
+    for (TSlotPanel *panel : made)
+        panel->resetToEmpty();
+    if (m_session.fileOpen()) {
+        for (TSlotPanel *panel : made)
+            panel->enableForFile();
+        for (TSlotPanel *panel : made)
+            panel->showSlot(m_session.slot());
+    }
+    setAccessibleNames();
+    // Controls made on a page already shown stay hidden until shown.
+    if (m_tabs[index]->isVisible())
+        for (TSlotPanel *panel : made)
+            if (auto *widget = dynamic_cast<QWidget *>(panel))
+                widget->show();
+}
+
+void TFrmMain::buildAllPages()
+{
+    for (int page = 0; page < static_cast<int>(m_tabs.size()); ++page)
+        buildPage(page);
+}
+
+bool TFrmMain::allPagesBuilt() const
+{
+    return std::all_of(m_pageBuilt.begin(), m_pageBuilt.end(), [](bool built) { return built; });
+}
+
+bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        for (std::size_t i = 0; i < m_tabs.size(); ++i)
+            if (watched == m_tabs[i] && !m_pageBuilt[i])
+                buildPage(static_cast<int>(i));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 std::vector<TSlotPanel *> TFrmMain::panelsOf(std::initializer_list<SlotPair> pairs) const
@@ -151,8 +205,17 @@ std::vector<TSlotPanel *> TFrmMain::panelsOf(std::initializer_list<SlotPair> pai
     std::vector<TSlotPanel *> panels;
     for (const SlotPair pair : pairs)
         for (const PanelStep &step : m_steps)
-            if (step.pair == pair)
+            if (step.pair == pair && step.panel)
                 panels.push_back(step.panel);
+    return panels;
+}
+
+std::vector<TSlotPanel *> TFrmMain::builtPanels() const
+{
+    std::vector<TSlotPanel *> panels;
+    for (const PanelStep &step : m_steps)
+        if (step.panel)
+            panels.push_back(step.panel);
     return panels;
 }
 
@@ -228,11 +291,13 @@ void TFrmMain::setDesignedTabOrder()
           << QStringLiteral("chkEventSet");
     for (int k = 1; k <= 18; ++k)
         order << QStringLiteral("chkEvent%1").arg(k, 2, 10, QChar(u'0'));
+    // Set again as each page is built, over the controls built so far.
     QWidget *previous = nullptr;
     for (const QString &name : order) {
         QWidget *w = findChild<QWidget *>(name);
-        Q_ASSERT(w);
-        if (previous && w)
+        if (!w)
+            continue;
+        if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }

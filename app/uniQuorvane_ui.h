@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -34,18 +35,24 @@ inline constexpr auto kAppTitle = "Quorvane セーブ変更ツール";
 class TFrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // The one way to a window: built, with its name dialog, the first page
-    // shown, emptied, and a file named first in `arguments` loaded. It is
-    // not shown yet. `prompter` and `fileIo` may be null for the real
-    // message boxes and files; otherwise they must outlive the window.
     // The editor's icon at the sizes title bars and task bars use.
     static QIcon applicationIcon();
 
+    // The one way to a window: built with its first page, that page shown,
+    // emptied, and a file named first in `arguments` loaded. It is not shown
+    // yet. `prompter` and `fileIo` may be null for the real message boxes
+    // and files; otherwise they must outlive the window.
     static std::unique_ptr<TFrmMain> create(QStringList arguments = {}, TPrompter *prompter = nullptr,
                                             TSaveFileIo *fileIo = nullptr);
     ~TFrmMain() override;
 
     // --- window shell -------------------------------------------------
+    // The other pages are built when first shown, or when a save needs
+    // every panel; a page built late shows what it would have shown had it
+    // been built with the window: the empty window, or the selected slot as
+    // the image holds it. Builds every page not built yet.
+    void buildAllPages();
+    bool allPagesBuilt() const;
     void resetToEmpty();
     QString expandLongPath(const QString &path) const;
     void pgCtrlChange();
@@ -86,6 +93,9 @@ public:
     TSaveFileIo &fileIo() const { return *m_fileIo; }
 
 protected:
+    // A page's first show builds it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // --- desktop integration --------------------------------------------
     // Dropping one .srm file on the window opens it like the open command;
     // any other drop is refused without a message.
@@ -100,8 +110,11 @@ private:
     void FormCreate();
     void buildMenus();
     void buildPages();
-    // The panels of the three pages, built in the order of their steps.
+    // The table of the three pages' panels; the first page's are built.
     void buildPanels();
+    // Builds the panels of `page` (0..2) in the order of the table and
+    // brings them to the window's state.
+    void buildPage(int page);
     void setDesignedTabOrder();
     void connectMenus();
     // Gives every control an accessible name from its caption or label.
@@ -136,12 +149,17 @@ private:
     // Which reader and writer pair a panel's step belongs to.
     enum class SlotPair { Settings, Member, Techniques };
     struct PanelStep {
-        TSlotPanel *panel; // a widget of its page
+        TSlotPanel *panel; // a widget of its page; null until the page is built
         SlotPair pair;
+        int page;
+        std::function<TSlotPanel *()> make; // builds the panel on its page
     };
     // Every panel once, in the order a load shows them.
     std::vector<PanelStep> m_steps;
-    // The panels of the pairs, pair by pair in the given order, each pair in
-    // the order of the table.
+    std::array<bool, 3> m_pageBuilt{};
+    // The built panels of the pairs, pair by pair in the given order, each
+    // pair in the order of the table.
     std::vector<TSlotPanel *> panelsOf(std::initializer_list<SlotPair> pairs) const;
+    // The built panels, in the order of the table.
+    std::vector<TSlotPanel *> builtPanels() const;
 };

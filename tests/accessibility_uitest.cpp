@@ -98,6 +98,7 @@ private slots:
             });
         } else {
             walked = true;
+            testsupport::buildPagesOf(f.w);
             seen = walkWindow(&f.w);
         }
         QVERIFY(walked);

@@ -175,6 +175,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         WindowUnderTest t;
+        testsupport::buildPagesOf(*t.w);
         QObject *found = t.w->findChild<QObject *>(control);
         QVERIFY(found);
         if (name.isEmpty())
@@ -202,6 +203,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, label);
         WindowUnderTest t;
+        testsupport::buildPagesOf(*t.w);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(t.w->findChild<QWidget *>(control));
         QVERIFY(iface);
         QStringList labels;
@@ -213,6 +215,7 @@ private slots:
     void everyNamedControlIsAnnounced()
     {
         WindowUnderTest t;
+        testsupport::buildPagesOf(*t.w);
         for (QWidget *w : t.w->findChildren<QWidget *>()) {
             const QString id = w->objectName();
             if (w->window() != t.w.get() || id.isEmpty() || id.startsWith(QLatin1String("qt_")))

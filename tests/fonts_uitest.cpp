@@ -52,6 +52,7 @@ void addMenuTexts(QMenu *menu, QWidget *fontOwner, std::vector<ShownText> &out)
 std::vector<ShownText> shownTexts(QWidget *root)
 {
     std::vector<ShownText> out;
+    testsupport::buildPagesOf(*root);
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
         if (auto *label = qobject_cast<QLabel *>(w))

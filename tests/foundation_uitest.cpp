@@ -94,6 +94,7 @@ private slots:
             QVERIFY(!menuSelSave(w, n)->isEnabled());
             QVERIFY(!menuSelSave(w, n)->isChecked());
         }
+        testsupport::buildPagesOf(w);
         for (QPushButton *b : w.findChildren<QPushButton *>())
             if (b->window() == &w)
                 QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));

@@ -148,6 +148,15 @@ QLineEdit *LoadedWindow::typeInto(const QString &kind, const QString &text)
 
 namespace testsupport {
 
+bool buildPagesOf(QObject &root)
+{
+    auto *window = qobject_cast<TFrmMain *>(&root);
+    if (!window || window->allPagesBuilt())
+        return false;
+    window->buildAllPages();
+    return true;
+}
+
 void missingControl(const QObject &root, const QString &name, int found, const char *type)
 {
     qFatal("%d objects of type %s named \"%s\" below \"%s\", expected one", found, type, qPrintable(name),

@@ -124,14 +124,20 @@ struct LoadedWindow {
 // --- controls by their objectName ---------------------------------------
 namespace testsupport {
 [[noreturn]] void missingControl(const QObject &root, const QString &name, int found, const char *type);
-}
+// Builds the pages of a window not built yet (a page is otherwise built when
+// first shown), so that a test finds every control as a user would find it
+// on its page; false when `root` is no window or had every page built.
+bool buildPagesOf(QObject &root);
+} // namespace testsupport
 
 // The one object below `root` named `name` and of type T. Ends the test
 // program with a message naming it when there is none or more than one.
 template <class T = QWidget>
 T *control(QObject &root, const QString &name)
 {
-    const QList<T *> found = root.findChildren<T *>(name);
+    QList<T *> found = root.findChildren<T *>(name);
+    if (found.isEmpty() && testsupport::buildPagesOf(root))
+        found = root.findChildren<T *>(name);
     if (found.size() != 1)
         testsupport::missingControl(root, name, int(found.size()), T::staticMetaObject.className());
     return found.front();
@@ -225,5 +231,8 @@ void clickItem(TCheckListBox *list, int index);
 template <class T>
 T *findNamed(QObject *root, const QString &name)
 {
-    return root->findChild<T *>(name);
+    T *found = root->findChild<T *>(name);
+    if (!found && testsupport::buildPagesOf(*root))
+        found = root->findChild<T *>(name);
+    return found;
 }
