@@ -8,7 +8,8 @@
 // on stdout, details on stderr. A target is judged on the wall-clock median,
 // what the user waits for; the CPU time beside it shows how much of that the
 // program itself spends (the rest is waiting: for the disk, or for other
-// programs on a busy machine).
+// programs on a busy machine). The save's two flushes, the file's
+// (fdatasync) and its folder's (fsync), are timed on their own as well.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -24,6 +25,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <dlfcn.h>
 
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
@@ -148,7 +151,35 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Durations of the flushes while a save is timed; null otherwise.
+std::vector<double> *fileFlushes = nullptr;
+std::vector<double> *folderFlushes = nullptr;
+
+template <class Call>
+int timedFlush(std::vector<double> *record, Call call)
+{
+    const auto t0 = Clock::now();
+    const int result = call();
+    if (record)
+        record->push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    return result;
+}
+
 } // namespace
+
+// The editor's own calls of the two flushes end here, and go on to the
+// system's.
+extern "C" int fdatasync(int fd)
+{
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    return timedFlush(fileFlushes, [fd] { return system(fd); });
+}
+
+extern "C" int fsync(int fd)
+{
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return timedFlush(folderFlushes, [fd] { return system(fd); });
+}
 
 int main(int argc, char *argv[])
 {
@@ -208,6 +239,9 @@ int main(int argc, char *argv[])
                  return noErrors();
              }});
 
+    std::vector<double> fileFlushMs, folderFlushMs;
+    fileFlushes = &fileFlushMs;
+    folderFlushes = &folderFlushMs;
     measure({"save (question answered Yes)", 5, 100 * scale, nullptr, [&](int) { w.menuFileSaveClick(); },
              [&](int) -> QString {
                  const QByteArray disk = readAll(path);
@@ -219,6 +253,17 @@ int main(int argc, char *argv[])
                      return QStringLiteral("the slot on disk differs from the slot in memory");
                  return noErrors();
              }});
+    fileFlushes = folderFlushes = nullptr;
+    for (const auto &[label, flushes] : {std::pair{"file flush (fdatasync)", &fileFlushMs},
+                                         std::pair{"folder flush (fsync)", &folderFlushMs}}) {
+        if (flushes->empty()) {
+            std::printf("RESULT|window: save, %s|-|-|-|-|FAILED: no such call in a save\n", label);
+            failed = true;
+            continue;
+        }
+        std::printf("RESULT|window: save, %s|%.2f ms|%.2f ms|-|-|-\n", label, quantile(*flushes, 0.5),
+                    quantile(*flushes, 0.95));
+    }
 
     return failed ? 1 : 0;
 }
