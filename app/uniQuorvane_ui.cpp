@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
@@ -292,9 +293,13 @@ void TFrmMain::setDesignedTabOrder()
     for (int k = 1; k <= 18; ++k)
         order << QStringLiteral("chkEvent%1").arg(k, 2, 10, QChar(u'0'));
     // Set again as each page is built, over the controls built so far.
+    QHash<QString, QWidget *> byName;
+    for (QWidget *w : findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            byName.insert(w->objectName(), w);
     QWidget *previous = nullptr;
     for (const QString &name : order) {
-        QWidget *w = findChild<QWidget *>(name);
+        QWidget *w = byName.value(name);
         if (!w)
             continue;
         if (previous)
