@@ -178,7 +178,7 @@ protected:
 } // namespace
 
 TStringGrid::TStringGrid(int colCount, int rowCount, QWidget *parent)
-    : QTableWidget(rowCount - 1, colCount - 1, parent)
+    : QTableWidget(parent)
 {
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -192,7 +192,9 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // The fixed row and column are the headers: they stay in place while the
-    // data cells scroll, like a grid's fixed cells.
+    // data cells scroll, like a grid's fixed cells. They replace the item
+    // view's own headers while the model is still empty, so those never
+    // measure a section (in their bold font) before they go.
     setHorizontalHeader(new FixedCells(Qt::Horizontal, this));
     setVerticalHeader(new FixedCells(Qt::Vertical, this));
     for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
@@ -204,6 +206,8 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget *parent)
     horizontalHeader()->setDefaultSectionSize(m_defaultColWidth + kLine);
     verticalHeader()->setDefaultSectionSize(m_defaultRowHeight + kLine);
     horizontalHeader()->setFixedHeight(m_defaultRowHeight + kLine);
+    setColumnCount(colCount - 1);
+    setRowCount(rowCount - 1);
     for (int c = 1; c < colCount; ++c)
         setHorizontalHeaderItem(c - 1, new QTableWidgetItem(QString()));
     for (int r = 1; r < rowCount; ++r)
