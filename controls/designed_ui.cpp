@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/stringgrid_ui.h"
@@ -136,7 +137,8 @@ int textRoom(const QLabel *label) { return label->contentsRect().width() - 2 * l
 
 QFont fittingFont(const QFont &font, const QString &widest, int room)
 {
-    if (widthOf(font, widest) <= room)
+    const int full = widthOf(font, widest);
+    if (full <= room)
         return font;
     QStringList halfWidth;
     const QStringList installed = QFontDatabase::families();
@@ -151,12 +153,26 @@ QFont fittingFont(const QFont &font, const QString &widest, int room)
         if (widthOf(narrow, widest) <= room)
             return narrow;
     }
-    for (int stretch = 99; stretch >= 70; --stretch) {
+    // The widest stretch from 99 down to 70 in which `widest` fits. A text
+    // grows with the stretch, about in proportion: the walk starts at the
+    // stretch the width at 100 gives and ends where one stretch fits and the
+    // one above it does not, in two fonts where the estimate is right rather
+    // than one font per stretch from 99 down.
+    const auto stretched = [&font](int stretch) {
         QFont narrow = font;
         narrow.setStretch(stretch);
-        if (widthOf(narrow, widest) <= room)
-            return narrow;
+        return narrow;
+    };
+    const auto fits = [&](int stretch) { return widthOf(stretched(stretch), widest) <= room; };
+    int stretch = std::clamp(static_cast<int>(100LL * std::max(room, 0) / full), 70, 99);
+    if (fits(stretch)) {
+        while (stretch < 99 && fits(stretch + 1))
+            ++stretch;
+        return stretched(stretch);
     }
+    while (--stretch >= 70)
+        if (fits(stretch))
+            return stretched(stretch);
     QFont smaller = font;
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     for (int size = pixels - 1; size >= 8; --size) {
