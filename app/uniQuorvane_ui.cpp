@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -157,10 +158,19 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font;
+    // The installed families of the chain, in its order: a first family that
+    // is not installed would send every font of the window through the
+    // fallback search each time one is resolved.
     QStringList families;
-    for (const std::string &family : platform::uiFontFamilies())
-        families << QString::fromStdString(family);
-    font.setFamilies(families);
+    QStringList chain;
+    const QStringList installed = QFontDatabase::families();
+    for (const std::string &name : platform::uiFontFamilies()) {
+        const QString family = QString::fromStdString(name);
+        chain << family;
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families << family;
+    }
+    font.setFamilies(families.isEmpty() ? chain : families);
     font.setPixelSize(12);
     setFont(font);
 

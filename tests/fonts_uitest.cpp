@@ -232,6 +232,8 @@ private slots:
         QVERIFY2(!installed.isEmpty(), "no family of the chain is installed");
         QCOMPARE(t.w->font().pixelSize(), 12);
         QCOMPARE(QFontInfo(t.w->font()).family().toCaseFolded(), installed.toCaseFolded());
+        // The font asks for that family first, not for one it must fall back from.
+        QCOMPARE(t.w->font().families().value(0).toCaseFolded(), installed.toCaseFolded());
     }
 
     void everyShownCharacterHasAGlyph()
