@@ -14,9 +14,9 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/stringgrid_ui.h"
@@ -137,7 +137,8 @@ int textRoom(const QLabel *label) { return label->contentsRect().width() - 2 * l
 
 QFont fittingFont(const QFont &font, const QString &widest, int room)
 {
-    if (widthOf(font, widest) <= room)
+    const int full = widthOf(font, widest);
+    if (full <= room)
         return font;
     QStringList halfWidth;
     const QStringList installed = QFontDatabase::families();
@@ -152,12 +153,26 @@ QFont fittingFont(const QFont &font, const QString &widest, int room)
         if (widthOf(narrow, widest) <= room)
             return narrow;
     }
-    for (int stretch = 99; stretch >= 70; --stretch) {
+    // The widest stretch from 99 down to 70 in which `widest` fits. A text
+    // grows with the stretch, about in proportion: the walk starts at the
+    // stretch the width at 100 gives and ends where one stretch fits and the
+    // one above it does not, in two fonts where the estimate is right rather
+    // than one font per stretch from 99 down.
+    const auto stretched = [&font](int stretch) {
         QFont narrow = font;
         narrow.setStretch(stretch);
-        if (widthOf(narrow, widest) <= room)
-            return narrow;
+        return narrow;
+    };
+    const auto fits = [&](int stretch) { return widthOf(stretched(stretch), widest) <= room; };
+    int stretch = std::clamp(static_cast<int>(100LL * std::max(room, 0) / full), 70, 99);
+    if (fits(stretch)) {
+        while (stretch < 99 && fits(stretch + 1))
+            ++stretch;
+        return stretched(stretch);
     }
+    while (--stretch >= 70)
+        if (fits(stretch))
+            return stretched(stretch);
     QFont smaller = font;
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     for (int size = pixels - 1; size >= 8; --size) {
@@ -216,18 +231,70 @@ TStringGrid *grid(QWidget *parent, const char *name, int cols, int rows, int lef
     return g;
 }
 
+namespace {
+
+// The rules below count characters as code points: a surrogate pair is one
+// character. A line feed is no character for "(&x)" and "&x".
+qsizetype characterLength(const QString &text, qsizetype at)
+{
+    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
+bool isMnemonicCharacter(const QString &text, qsizetype at) { return at < text.size() && text[at] != u'\n'; }
+
+// What a label's colon may stand after: ASCII white space.
+bool isAsciiSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// A character outside Latin-1; either half of a surrogate pair is one.
+bool isWide(QChar c) { return c.unicode() > 0xff; }
+
+} // namespace
+
 QString plainCaption(QString text)
 {
-    static const QRegularExpression mnemonicGroup(QStringLiteral("\\(&.\\)"));
-    static const QRegularExpression loneAmpersand(QStringLiteral("&(.)"));
-    static const QRegularExpression labelColon(QStringLiteral("\\s*[:：]$"));
-    static const QRegularExpression spreadSpace(QStringLiteral("(?<=[^\\x{0}-\\x{ff}]) (?=[^\\x{0}-\\x{ff}])"));
-    text.remove(mnemonicGroup);
-    text.replace(loneAmpersand, QStringLiteral("\\1"));
+    // Mnemonic groups "(&x)" go whole.
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == u'(' && i + 1 < text.size() && text[i + 1] == u'&' && isMnemonicCharacter(text, i + 2)) {
+            const qsizetype close = i + 2 + characterLength(text, i + 2);
+            if (close < text.size() && text[close] == u')') {
+                i = close + 1;
+                continue;
+            }
+        }
+        plain += text[i++];
+    }
+    // A lone "&x" leaves its character; "&&" is one "&".
+    text.clear();
+    for (qsizetype i = 0; i < plain.size();) {
+        if (plain[i] == u'&' && isMnemonicCharacter(plain, i + 1)) {
+            const qsizetype length = characterLength(plain, i + 1);
+            text += QStringView(plain).mid(i + 1, length);
+            i += 1 + length;
+            continue;
+        }
+        text += plain[i++];
+    }
+    // A label's trailing ":" or "：", with the spaces before it.
     text = text.trimmed();
-    text.remove(labelColon);
-    text.remove(spreadSpace);
-    return text.trimmed();
+    if (!text.isEmpty() && (text.back() == u':' || text.back() == u'：')) {
+        qsizetype end = text.size() - 1;
+        while (end > 0 && isAsciiSpace(text[end - 1]))
+            --end;
+        text.truncate(end);
+    }
+    // A space between two wide characters only spreads them out.
+    plain.clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u' ' && i > 0 && i + 1 < text.size() && isWide(text[i - 1]) && isWide(text[i + 1]))
+            continue;
+        plain += text[i];
+    }
+    return plain.trimmed();
 }
 
 } // namespace designed

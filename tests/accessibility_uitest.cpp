@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 
+#include "controls/designed_ui.h"
 #include "controls/myedit_ui.h"
 #include "uitestsupport.h"
 
@@ -53,6 +55,22 @@ Walk walkWindow(QWidget *window)
 }
 
 // Opens the name dialog with "..." and runs `drive` on it while it is shown.
+// The caption rules as regular expressions: the reference the hand-written
+// designed::plainCaption must agree with, character for character.
+QString plainCaptionByExpressions(QString text)
+{
+    static const QRegularExpression mnemonicGroup(QStringLiteral("\\(&.\\)"));
+    static const QRegularExpression loneAmpersand(QStringLiteral("&(.)"));
+    static const QRegularExpression labelColon(QStringLiteral("\\s*[:：]$"));
+    static const QRegularExpression spreadSpace(QStringLiteral("(?<=[^\\x{0}-\\x{ff}]) (?=[^\\x{0}-\\x{ff}])"));
+    text.remove(mnemonicGroup);
+    text.replace(loneAmpersand, QStringLiteral("\\1"));
+    text = text.trimmed();
+    text.remove(labelColon);
+    text.remove(spreadSpace);
+    return text.trimmed();
+}
+
 void withNameDialog(TFrmMain &w, const std::function<void(QDialog &)> &drive)
 {
     QDialog &d = nameDialog(w);
@@ -73,6 +91,84 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
+
+    // What a screen reader says for a caption: menus and buttons lose their
+    // mnemonic, labels their colon, spread-out wide captions their spaces.
+    void captionsAreSaidPlain_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("mnemonic group") << QStringLiteral("ファイル(&F)") << QStringLiteral("ファイル");
+        QTest::newRow("group mid-caption") << QStringLiteral("ファイルを開く(&O)...") << QStringLiteral("ファイルを開く...");
+        QTest::newRow("two groups") << QStringLiteral("(&A)前(&B)後") << QStringLiteral("前後");
+        QTest::newRow("group of a digit") << QStringLiteral("セーブNo.3(&3)") << QStringLiteral("セーブNo.3");
+        QTest::newRow("group of an ampersand") << QStringLiteral("a(&&)b") << QStringLiteral("ab");
+        QTest::newRow("group of a pair") << QStringLiteral("a(&\U0001F600)b") << QStringLiteral("ab");
+        QTest::newRow("open group") << QStringLiteral("a(&b") << QStringLiteral("a(b");
+        QTest::newRow("empty group") << QStringLiteral("a(&)") << QStringLiteral("a()");
+        QTest::newRow("group over a line") << QStringLiteral("a(&\n)") << QStringLiteral("a(&\n)");
+        QTest::newRow("lone mnemonic") << QStringLiteral("&Open") << QStringLiteral("Open");
+        QTest::newRow("lone mnemonic mid-word") << QStringLiteral("Sa&ve") << QStringLiteral("Save");
+        QTest::newRow("double ampersand") << QStringLiteral("A&&B") << QStringLiteral("A&B");
+        QTest::newRow("three ampersands") << QStringLiteral("A&&&B") << QStringLiteral("A&B");
+        QTest::newRow("trailing ampersand") << QStringLiteral("AB&") << QStringLiteral("AB&");
+        QTest::newRow("ampersand before a line") << QStringLiteral("A&\nB") << QStringLiteral("A&\nB");
+        QTest::newRow("ampersand before a pair") << QStringLiteral("&\U0001F600") << QStringLiteral("\U0001F600");
+        QTest::newRow("label colon") << QStringLiteral("名前 :") << QStringLiteral("名前");
+        QTest::newRow("wide colon") << QStringLiteral("時間 ：") << QStringLiteral("時間");
+        QTest::newRow("colon without space") << QStringLiteral("Code:") << QStringLiteral("Code");
+        QTest::newRow("tab before colon") << QStringLiteral("Code\t:") << QStringLiteral("Code");
+        QTest::newRow("only the last colon") << QStringLiteral("a : :") << QStringLiteral("a :");
+        QTest::newRow("colon alone") << QStringLiteral(" ： ") << QString();
+        QTest::newRow("colon mid-caption") << QStringLiteral("X・Y軸 : 0") << QStringLiteral("X・Y軸 : 0");
+        QTest::newRow("ideographic space before colon") << QStringLiteral("名前\u3000:") << QStringLiteral("名前");
+        QTest::newRow("spread wide") << QStringLiteral("最 弱") << QStringLiteral("最弱");
+        QTest::newRow("spread three") << QStringLiteral("最 弱 中") << QStringLiteral("最弱中");
+        QTest::newRow("two spaces stay") << QStringLiteral("最  弱") << QStringLiteral("最  弱");
+        QTest::newRow("latin neighbour") << QStringLiteral("最 a 弱") << QStringLiteral("最 a 弱");
+        QTest::newRow("latin-1 neighbour") << QStringLiteral("最 \u00e9") << QStringLiteral("最 \u00e9");
+        QTest::newRow("pair neighbours") << QStringLiteral("\U0001F600 \U0001F601") << QStringLiteral("\U0001F600\U0001F601");
+        QTest::newRow("ideographic space") << QStringLiteral("最\u3000弱") << QStringLiteral("最\u3000弱");
+        QTest::newRow("spread after colon goes") << QStringLiteral(" 最 弱 : ") << QStringLiteral("最弱");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void captionsAreSaidPlain()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, said);
+        QCOMPARE(designed::plainCaption(caption), said);
+        QCOMPARE(designed::plainCaption(caption), plainCaptionByExpressions(caption));
+    }
+
+    // Every caption of up to four pieces from the characters the rules look
+    // at is said as the expressions say it.
+    void captionRulesAgreeWithTheExpressions()
+    {
+        const QStringList pieces{QStringLiteral("("),  QStringLiteral("&"),  QStringLiteral(")"),
+                                 QStringLiteral(" "),  QStringLiteral(":"),  QStringLiteral("："),
+                                 QStringLiteral("最"), QStringLiteral("a"),  QStringLiteral("\u00e9"),
+                                 QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\t"),
+                                 QStringLiteral("\u3000"), QStringLiteral("\u2028"), QStringLiteral("\U0001F600")};
+        QStringList captions{QString()};
+        int compared = 0;
+        for (int length = 1; length <= 4; ++length) {
+            QStringList longer;
+            for (const QString &caption : std::as_const(captions))
+                for (const QString &piece : pieces)
+                    longer << caption + piece;
+            captions = longer;
+            for (const QString &caption : std::as_const(captions)) {
+                const QString said = designed::plainCaption(caption);
+                const QString expected = plainCaptionByExpressions(caption);
+                if (said != expected)
+                    QFAIL(qPrintable(QStringLiteral("\"%1\": \"%2\", expected \"%3\"")
+                                         .arg(caption, said, expected)));
+                ++compared;
+            }
+        }
+        QCOMPARE(compared, 15 + 15 * 15 + 15 * 15 * 15 + 15 * 15 * 15 * 15);
+    }
 
     void everyFocusableControlHasAName_data()
     {

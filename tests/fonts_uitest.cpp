@@ -19,7 +19,9 @@
 #include <QTableWidget>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "controls/text_ui.h"
 #include "gamedata/gamedata.h"
@@ -142,6 +144,42 @@ QString widestNameText(const QFont &font)
     return glyph.repeated(static_cast<qsizetype>(quorvane::kNameLength));
 }
 
+// designed::fittingFont as it tried each stretch from 99 down: the
+// reference its shorter walk must agree with.
+QFont fittingFontStretchByStretch(const QFont &font, const QString &widest, int room)
+{
+    const auto width = [&widest](const QFont &f) {
+        return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(widest)));
+    };
+    if (width(font) <= room)
+        return font;
+    QStringList halfWidth;
+    const QStringList installed = QFontDatabase::families();
+    for (const std::string &name : platform::halfWidthFontFamilies())
+        if (installed.contains(QString::fromStdString(name), Qt::CaseInsensitive))
+            halfWidth << QString::fromStdString(name);
+    if (!halfWidth.isEmpty()) {
+        QFont narrow = font;
+        narrow.setFamilies(halfWidth + font.families());
+        if (width(narrow) <= room)
+            return narrow;
+    }
+    for (int stretch = 99; stretch >= 70; --stretch) {
+        QFont narrow = font;
+        narrow.setStretch(stretch);
+        if (width(narrow) <= room)
+            return narrow;
+    }
+    QFont smaller = font;
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    for (int size = pixels - 1; size >= 8; --size) {
+        smaller.setPixelSize(size);
+        if (width(smaller) <= room)
+            break;
+    }
+    return smaller;
+}
+
 // The width a line edit lays its text out in: the contents rectangle its
 // style gives for its frame, less its text margins and the 2 pixels a side
 // QLineEdit keeps clear.
@@ -195,6 +233,8 @@ private slots:
         QVERIFY2(!installed.isEmpty(), "no family of the chain is installed");
         QCOMPARE(t.w->font().pixelSize(), 12);
         QCOMPARE(QFontInfo(t.w->font()).family().toCaseFolded(), installed.toCaseFolded());
+        // The font asks for that family first, not for one it must fall back from.
+        QCOMPARE(t.w->font().families().value(0).toCaseFolded(), installed.toCaseFolded());
     }
 
     void everyShownCharacterHasAGlyph()
@@ -297,6 +337,40 @@ private slots:
                                 .arg(widest)
                                 .arg(advance)
                                 .arg(lineEditRoom(edit))));
+    }
+
+    // The fitting font, for the texts the window fits and every room from
+    // wide enough down to narrower than the narrowest stretch, is the font
+    // that trying each stretch from 99 down gives.
+    void fittingFontIsTheFirstStretchThatFits()
+    {
+        WindowUnderTest t;
+        const QFont window = t.w->font();
+        QFont sample = control<QLabel>(*t.w, "lblSt16")->font();
+        QFont plain = window;
+        plain.setFamilies({QStringLiteral("DejaVu Sans")});
+        QStringList texts{widestNameText(window), u8(quorvane::dialogueSample(0))};
+        for (int digits = 1; digits <= 8; ++digits)
+            texts << QString(digits, u'0') << QString(digits, u'8');
+        int compared = 0;
+        int stretched = 0;
+        for (const QFont &font : {window, sample, plain}) {
+            for (const QString &text : std::as_const(texts)) {
+                const int full = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+                for (int room = full; room >= full * 65 / 100 - 2; --room) {
+                    const QFont got = designed::fittingFont(font, text, room);
+                    const QFont expected = fittingFontStretchByStretch(font, text, room);
+                    QVERIFY2(got == expected, qPrintable(QStringLiteral("\"%1\" in %2 px: %3, expected %4")
+                                                             .arg(text)
+                                                             .arg(room)
+                                                             .arg(got.toString(), expected.toString())));
+                    ++compared;
+                    stretched += got.stretch() != font.stretch();
+                }
+            }
+        }
+        QVERIFY(compared > 500);
+        QVERIFY(stretched > 100); // the stretch walk itself was compared
     }
 
     // lblSt16 keeps its designed box, 54 x 10 at 35, 46 of grp8, whatever

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -465,6 +466,53 @@ private slots:
             QCOMPARE(image.size(), size);
             // Drawn, not blank: the centre is opaque.
             QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+        }
+    }
+
+    // The icon decodes its files one by one, as they are asked for, and
+    // answers every request as an icon with all seven files added does:
+    // sizes, chosen file, scaling, the generated modes, high-DPI pixmaps.
+    void iconAnswersAsTheIconOfAllItsFiles()
+    {
+        WindowUnderTest t;
+        const QIcon icon = t.w->windowIcon();
+        QIcon reference;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            reference.addFile(QStringLiteral(":/appicon/icon-%1.png").arg(size), QSize(size, size));
+        QCOMPARE(reference.availableSizes().size(), 7);
+        const QList<QSize> sizes{{16, 16}, {8, 8},   {20, 20},   {24, 24},  {31, 31},   {33, 33}, {48, 48},
+                                 {50, 50}, {100, 100}, {256, 256}, {300, 300}, {16, 40}, {40, 16}, {0, 0}};
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+                QCOMPARE(icon.availableSizes(mode, state), reference.availableSizes(mode, state));
+                for (const QSize &size : sizes) {
+                    const QString where = QStringLiteral("%1x%2 mode %3 state %4")
+                                              .arg(size.width()).arg(size.height()).arg(mode).arg(state);
+                    QVERIFY2(icon.actualSize(size, mode, state) == reference.actualSize(size, mode, state),
+                             qPrintable(where));
+                    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+                        const QPixmap got = icon.pixmap(size, ratio, mode, state);
+                        const QPixmap expected = reference.pixmap(size, ratio, mode, state);
+                        QVERIFY2(got.devicePixelRatio() == expected.devicePixelRatio(), qPrintable(where));
+                        QVERIFY2(got.toImage() == expected.toImage(), qPrintable(where + QStringLiteral(" at %1").arg(ratio)));
+                    }
+                }
+            }
+        // Painted as the reference paints.
+        for (const qreal ratio : {1.0, 1.5}) {
+            QImage got(QSize(60, 60) * ratio, QImage::Format_ARGB32_Premultiplied);
+            got.setDevicePixelRatio(ratio);
+            got.fill(Qt::transparent);
+            QImage expected = got;
+            {
+                QPainter painter(&got);
+                icon.paint(&painter, QRect(2, 3, 40, 40), Qt::AlignCenter, QIcon::Disabled);
+            }
+            {
+                QPainter painter(&expected);
+                reference.paint(&painter, QRect(2, 3, 40, 40), Qt::AlignCenter, QIcon::Disabled);
+            }
+            QVERIFY(got == expected);
         }
     }
 
