@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -26,19 +25,27 @@ namespace designed {
 
 namespace {
 
+// Marks a control of the designed window for the window's own metrics.
+constexpr char kControlMetrics[] = "qv_controlMetrics";
+
+bool hasControlMetrics(const QWidget *widget) { return widget && widget->property(kControlMetrics).toBool(); }
+
+// The application style, with the window's metrics for the controls marked
+// for them; every other widget (dialogs, message boxes, menus, the other
+// radio buttons) gets the answers of the style underneath.
 class DesignedControlStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
-        if (hint == SH_ComboBox_Popup)
+        if (hint == SH_ComboBox_Popup && hasControlMetrics(widget))
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
-        if (metric == PM_RadioButtonLabelSpacing)
+        if (metric == PM_RadioButtonLabelSpacing && hasControlMetrics(widget))
             return 2;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -88,12 +95,21 @@ QStringList texts(std::span<const std::string_view> rows)
 
 QStyle *controlStyle()
 {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new DesignedControlStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
+    // Over the style the application has, as the application's style: a
+    // style of a control's own would make each combo box build its list at
+    // once, and a second instance of the style would be made for it.
+    QStyle *style = QApplication::style();
+    if (!dynamic_cast<DesignedControlStyle *>(style)) {
+        style = new DesignedControlStyle(style);
+        QApplication::setStyle(style);
     }
     return style;
+}
+
+void useControlMetrics(QWidget *control)
+{
+    controlStyle();
+    control->setProperty(kControlMetrics, true);
 }
 
 QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &caption)
@@ -200,7 +216,7 @@ void fitText(QLabel *label, const QString &widest)
 QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width, const QStringList &items)
 {
     auto *c = place(new QComboBox(parent), name, left, top, width, 20);
-    c->setStyle(controlStyle());
+    useControlMetrics(c); // before its list is made
     c->setEditable(false);
     c->setAttribute(Qt::WA_InputMethodEnabled, false);
     c->addItems(items);
