@@ -9,14 +9,19 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "controls/stringgrid_ui.h"
 #include "platform/fonts.h"
@@ -30,12 +35,68 @@ constexpr char kControlMetrics[] = "qv_controlMetrics";
 
 bool hasControlMetrics(const QWidget *widget) { return widget && widget->property(kControlMetrics).toBool(); }
 
+// An icon made by `make` the first time it is drawn or measured.
+class DeferredIcon : public QIconEngine {
+public:
+    explicit DeferredIcon(std::function<QIcon()> make) : m_make(std::move(make)) {}
+    QIconEngine *clone() const override { return new DeferredIcon(*this); }
+    // As the icon's own engine answers: sizes in device pixels.
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_make) {
+            m_icon = m_make();
+            m_make = nullptr;
+        }
+        return m_icon;
+    }
+    std::function<QIcon()> m_make;
+    QIcon m_icon;
+};
+
 // The application style, with the window's metrics for the controls marked
 // for them; every other widget (dialogs, message boxes, menus, the other
 // radio buttons) gets the answers of the style underneath.
 class DesignedControlStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        // Every menu bar asks for its extension button's icon when made; the
+        // button shows only when the menus do not fit, and reading the icon's
+        // files loads every image format plugin. Made when first drawn.
+        if (icon == SP_ToolBarHorizontalExtensionButton && !option) {
+            const QPointer<const QWidget> asking(widget);
+            return QIcon(new DeferredIcon([style = QPointer<QStyle>(baseStyle()), icon, asking] {
+                return style ? style->standardIcon(icon, nullptr, asking.data()) : QIcon();
+            }));
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
