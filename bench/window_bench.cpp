@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the window's file and selection commands on the real TFrmMain,
 // run headless (offscreen platform): load and show a file, slot switch,
-// member switch, and save. Each command is timed from its call until the
+// member switch, a grid edit, a page's first show, and save. Each command is timed from its call until the
 // event queue is idle again (the changed controls repainted); the time the
 // handler alone takes is printed beside it. One
 // "RESULT|figure|wall median|wall p95|cpu median|target|met" line per figure
@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -30,6 +32,7 @@
 
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "party/partypanel_ui.h"
 
 namespace {
@@ -199,10 +202,12 @@ int main(int argc, char *argv[])
     counter = new EventCounter;
     app.installEventFilter(counter);
 
-    // As at start-up: the ready window, shown.
+    // As at start-up: the ready window, shown; with every page built, as
+    // once the player has looked at each (the commands then update them all).
     YesPrompter prompter;
     const std::unique_ptr<TFrmMain> window = TFrmMain::create({}, &prompter);
     TFrmMain &w = *window;
+    w.buildAllPages();
     w.show();
     for (int i = 0; i < 1000 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -238,6 +243,55 @@ int main(int argc, char *argv[])
                      return QStringLiteral("the shown member did not follow the checked button");
                  return noErrors();
              }});
+
+    // A grid edit as typed: three digits into the first cell of sGrid1, then
+    // Enter, which ends the edit and stores the value.
+    auto *grid = w.findChild<TStringGrid *>(QStringLiteral("sGrid1"));
+    const auto type = [](QWidget *target, int key, const QString &text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &release);
+    };
+    measure({"grid edit (three digits and Enter)", 1, 200 * scale,
+             [&](int) {
+                 // Onto the cell with an arrow key, as the user moves: the
+                 // grid's click handler decides whether the cell takes typing.
+                 grid->setFocus();
+                 grid->setCurrentCellQuietly(1, 2);
+                 type(grid, Qt::Key_Up, QString());
+             },
+             [&](int i) {
+                 const QString digits = QString::number(120 + i % 2 * 3);
+                 for (const QChar digit : digits)
+                     type(w.focusWidget(), Qt::Key_0 + digit.digitValue(), QString(digit));
+                 type(w.focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+             },
+             [&](int i) -> QString {
+                 if (grid->cell(1, 1) != QString::number(120 + i % 2 * 3))
+                     return QStringLiteral("the typed value is not in its cell");
+                 return noErrors();
+             }});
+
+    // A page's first show builds it: a new window for each run, loaded, then
+    // the page's tab chosen.
+    for (const int page : {1, 2}) {
+        std::unique_ptr<TFrmMain> fresh;
+        const QByteArray label = QByteArrayLiteral("first show of page ") + QByteArray::number(page + 1) + " (built then)";
+        measure({label.constData(), 20, 20 * scale,
+                 [&](int) {
+                     fresh = TFrmMain::create({path}, &prompter);
+                     fresh->show();
+                     for (int i = 0; i < 1000 && !(fresh->windowHandle() && fresh->windowHandle()->isExposed()); ++i)
+                         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                 },
+                 [&](int) { fresh->findChild<QTabWidget *>(QStringLiteral("pgCtrl"))->setCurrentIndex(page); },
+                 [&](int) -> QString {
+                     if (!fresh->findChild<QWidget *>(QLatin1String(page == 1 ? "sGrid3" : "sGrid4")))
+                         return QStringLiteral("the page was not built");
+                     return noErrors();
+                 }});
+    }
 
     std::vector<double> fileFlushMs, folderFlushMs;
     fileFlushes = &fileFlushMs;
