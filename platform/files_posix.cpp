@@ -310,9 +310,16 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit)
         result.outcome = SmallFile::Outcome::TooLarge;
         return result;
     }
-    std::string bytes(limit + 1, '\0');
+    // Room for the stated size and one byte more, which tells a file that
+    // grew since; more, up to the limit and one byte, only while it grows.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t got = 0;
-    while (got < bytes.size()) {
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > limit)
+                break;
+            bytes.resize(std::min(limit + 1, 2 * bytes.size()));
+        }
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR)
             continue;

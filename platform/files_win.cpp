@@ -250,9 +250,16 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit)
         result.outcome = SmallFile::Outcome::TooLarge;
         return result;
     }
-    std::string bytes(limit + 1, '\0');
+    // Room for the stated size and one byte more, which tells a file that
+    // grew since; more, up to the limit and one byte, only while it grows.
+    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
     std::size_t got = 0;
-    while (got < bytes.size()) {
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > limit)
+                break;
+            bytes.resize(std::min(limit + 1, 2 * bytes.size()));
+        }
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 20));
         DWORD n = 0;
         if (!ReadFile(h, bytes.data() + got, want, &n, nullptr)) {

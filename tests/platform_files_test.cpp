@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ TEST_F(Files, SmallFilesAreReadUpToTheirLimit)
     put(dir / "empty.txt", "");
     fs::create_directory(dir / "folder.txt");
     bool pipe = false, endless = false, large = false;
+    std::optional<std::string> named;
 #ifndef _WIN32
     pipe = ::mkfifo(utf8(dir / "pipe.txt").c_str(), 0600) == 0;
     ASSERT_TRUE(pipe);
@@ -129,6 +131,10 @@ TEST_F(Files, SmallFilesAreReadUpToTheirLimit)
     };
     endless = linkTo("/proc/self/pagemap", "endless.txt");
     large = linkTo("/proc/self/maps", "large.txt");
+    // Reports 0 and holds the program's name, a line: read whole all the same.
+    std::string name;
+    if (std::ifstream comm("/proc/self/comm"); std::getline(comm, name) && linkTo("/proc/self/comm", "named.txt"))
+        named = name + '\n';
 #endif
     const struct {
         const char *name;
@@ -145,6 +151,7 @@ TEST_F(Files, SmallFilesAreReadUpToTheirLimit)
         {"pipe.txt", pipe, O::Unreadable, {}},
         {"endless.txt", endless, O::Unreadable, {}},
         {"large.txt", large, O::TooLarge, {}},
+        {"named.txt", named.has_value(), O::Read, named.value_or(std::string())},
     };
     for (const auto &c : cases) {
         if (!c.present)
