@@ -54,6 +54,7 @@ int main(int argc, char *argv[])
     QuestionCamera camera(QString::fromLocal8Bit(argv[2]));
     const auto window = TFrmMain::create({QString::fromLocal8Bit(argv[1])}, &camera);
     window->show();
+    window->buildAllPages(); // the edits below lie on every page, as once the player has looked at each
     auto *save = window->findChild<QAction *>(QStringLiteral("menuFileSave"));
     auto *money = window->findChild<QLineEdit *>(QStringLiteral("numericEdit0"));
     auto *status = window->findChild<TStringGrid *>(QStringLiteral("sGrid1"));
