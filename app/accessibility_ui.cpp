@@ -4,7 +4,6 @@
 // or the group around it (each panel names its own). Captions lose their
 // mnemonic ("(&F)", "&") and the trailing " :" of the labels.
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,27 +16,6 @@
 #include "grids/codepickers_ui.h"
 
 using designed::plainCaption;
-
-namespace {
-
-// Gives a combo box's drop-down list the combo box's name before the list's
-// accessible interface is made; makes no interface itself.
-QAccessibleInterface *nameDropDownList(const QString &, QObject *object)
-{
-    auto *list = qobject_cast<QAbstractItemView *>(object);
-    QWidget *frame = list ? list->parentWidget() : nullptr;
-    auto *combo = frame ? qobject_cast<QComboBox *>(frame->parentWidget()) : nullptr;
-    // Naming raises an event that asks for the interface again.
-    static bool naming = false;
-    if (combo && !naming && combo->view() == list && list->accessibleName() != combo->accessibleName()) {
-        naming = true;
-        list->setAccessibleName(combo->accessibleName());
-        naming = false;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void TFrmMain::setAccessibleNames()
 {
@@ -62,11 +40,7 @@ void TFrmMain::setAccessibleNames()
     // The code pickers over the name cells of sGrid2 and sGrid3.
     m_pickers->setAccessibleNames();
 
-    // A combo box's drop-down list is named as the combo box, when a screen
-    // reader first asks about it: the list is made only when needed.
-    static const bool listsNamed = [] {
-        QAccessible::installFactory(nameDropDownList);
-        return true;
-    }();
-    (void)listsNamed;
+    // A combo box's drop-down list is named as the combo box.
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        combo->view()->setAccessibleName(combo->accessibleName());
 }

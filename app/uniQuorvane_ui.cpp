@@ -74,8 +74,6 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     font.setPixelSize(12);
     setFont(font);
 
-    // The window's style before any control, the menu bar first, asks it.
-    designed::controlStyle();
     buildPages();
     connectMenus();
 

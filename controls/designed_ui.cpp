@@ -9,11 +9,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
-#include <QIcon>
-#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -21,7 +18,6 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "controls/stringgrid_ui.h"
 #include "platform/fonts.h"
@@ -30,83 +26,19 @@ namespace designed {
 
 namespace {
 
-// Marks a control of the designed window for the window's own metrics.
-constexpr char kControlMetrics[] = "qv_controlMetrics";
-
-bool hasControlMetrics(const QWidget *widget) { return widget && widget->property(kControlMetrics).toBool(); }
-
-// An icon made by `make` the first time it is drawn or measured.
-class DeferredIcon : public QIconEngine {
-public:
-    explicit DeferredIcon(std::function<QIcon()> make) : m_make(std::move(make)) {}
-    QIconEngine *clone() const override { return new DeferredIcon(*this); }
-    // As the icon's own engine answers: sizes in device pixels.
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const QPaintDevice *device = painter->device();
-        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, 1.0, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
-    {
-        return pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return icon().isNull(); }
-
-private:
-    const QIcon &icon()
-    {
-        if (m_make) {
-            m_icon = m_make();
-            m_make = nullptr;
-        }
-        return m_icon;
-    }
-    std::function<QIcon()> m_make;
-    QIcon m_icon;
-};
-
-// The application style, with the window's metrics for the controls marked
-// for them; every other widget (dialogs, message boxes, menus, the other
-// radio buttons) gets the answers of the style underneath.
 class DesignedControlStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
-    {
-        // Every menu bar asks for its extension button's icon when made; the
-        // button shows only when the menus do not fit, and reading the icon's
-        // files loads every image format plugin. Made when first drawn.
-        if (icon == SP_ToolBarHorizontalExtensionButton && !option) {
-            const QPointer<const QWidget> asking(widget);
-            return QIcon(new DeferredIcon([style = QPointer<QStyle>(baseStyle()), icon, asking] {
-                return style ? style->standardIcon(icon, nullptr, asking.data()) : QIcon();
-            }));
-        }
-        return QProxyStyle::standardIcon(icon, option, widget);
-    }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
-        if (hint == SH_ComboBox_Popup && hasControlMetrics(widget))
+        if (hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
-        if (metric == PM_RadioButtonLabelSpacing && hasControlMetrics(widget))
+        if (metric == PM_RadioButtonLabelSpacing)
             return 2;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -156,21 +88,12 @@ QStringList texts(std::span<const std::string_view> rows)
 
 QStyle *controlStyle()
 {
-    // Over the style the application has, as the application's style: a
-    // style of a control's own would make each combo box build its list at
-    // once, and a second instance of the style would be made for it.
-    QStyle *style = QApplication::style();
-    if (!dynamic_cast<DesignedControlStyle *>(style)) {
-        style = new DesignedControlStyle(style);
-        QApplication::setStyle(style);
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DesignedControlStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
     }
     return style;
-}
-
-void useControlMetrics(QWidget *control)
-{
-    controlStyle();
-    control->setProperty(kControlMetrics, true);
 }
 
 QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &caption)
@@ -277,7 +200,7 @@ void fitText(QLabel *label, const QString &widest)
 QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width, const QStringList &items)
 {
     auto *c = place(new QComboBox(parent), name, left, top, width, 20);
-    useControlMetrics(c); // before its list is made
+    c->setStyle(controlStyle());
     c->setEditable(false);
     c->setAttribute(Qt::WA_InputMethodEnabled, false);
     c->addItems(items);

@@ -77,22 +77,14 @@ QFont fittingFont(const QFont &font, const QString &widest, int room);
 void fitText(QLineEdit *edit, const QString &widest);
 void fitText(QLabel *label, const QString &widest);
 
-// The window's own metrics on top of the application style, for the
-// controls given them (useControlMetrics; the combo boxes made here have
-// them).
+// The window's own metrics on top of the application style.
 // - Drop-down lists open below their box with at most maxVisibleItems rows. A
 //   style that shows pick-only lists as a menu over the box ignores that
 //   count and can open a list the height of the screen, so the window's combo
 //   boxes ask for the plain list.
 // - The member buttons stand 50 pixels apart; a narrow gap between indicator
 //   and label keeps each label clear of the next button's indicator.
-// controlStyle() makes that style the application's, over the style the
-// application has, and returns it; widgets not given the metrics get the
-// answers of the style underneath.
 QStyle *controlStyle();
-// Gives `control` the window's metrics. For a combo box, before its list is
-// first made (its view or item delegate asked for).
-void useControlMetrics(QWidget *control);
 
 // A caption as a screen reader should say it: without its mnemonic ("(&F)",
 // "&"), the trailing " :" of a label and the spaces that only spread out two

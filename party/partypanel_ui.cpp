@@ -72,7 +72,7 @@ TPartyPanel::TPartyPanel(QWidget *page, EditSession &session, TGridEdits &grids,
         auto *rd = new QRadioButton(QStringLiteral("%1番目").arg(k), m_grp2);
         const QByteArray name = "rdChara" + QByteArray::number(k);
         place(rd, name.constData(), 10 + 50 * (k - 1), 18, 50, 17);
-        useControlMetrics(rd);
+        rd->setStyle(controlStyle());
         rd->setEnabled(false);
         m_rdChara[static_cast<std::size_t>(k - 1)] = rd;
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window shell and the save-file commands, driven with real events.
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
@@ -10,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QToolButton>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -516,40 +513,6 @@ private slots:
                 reference.paint(&painter, QRect(2, 3, 40, 40), Qt::AlignCenter, QIcon::Disabled);
             }
             QVERIFY(got == expected);
-        }
-    }
-
-    // The menu bar's extension button (shown when the menus do not fit) has
-    // the icon of the style underneath, made when first asked for.
-    void menuExtensionButtonHasTheStyleIcon()
-    {
-        WindowUnderTest t;
-        auto *button = t.w->menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(button);
-        auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
-        QVERIFY(proxy && proxy->baseStyle());
-        const QIcon expected = proxy->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-        const QIcon got = button->icon();
-        QVERIFY(!got.isNull());
-        QCOMPARE(got.availableSizes(), expected.availableSizes());
-        for (const QSize &size : {QSize(8, 8), QSize(16, 16), QSize(24, 24)})
-            for (const qreal ratio : {1.0, 2.0})
-                QVERIFY(got.pixmap(size, ratio).toImage() == expected.pixmap(size, ratio).toImage());
-        // Painted as the style's own icon paints.
-        for (const qreal ratio : {1.0, 1.5}) {
-            QImage drawn(QSize(24, 24) * ratio, QImage::Format_ARGB32_Premultiplied);
-            drawn.setDevicePixelRatio(ratio);
-            drawn.fill(Qt::transparent);
-            QImage reference = drawn;
-            {
-                QPainter painter(&drawn);
-                got.paint(&painter, QRect(2, 3, 16, 16));
-            }
-            {
-                QPainter painter(&reference);
-                expected.paint(&painter, QRect(2, 3, 16, 16));
-            }
-            QVERIFY(drawn == reference);
         }
     }
 
