@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -61,16 +60,12 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     // The installed families of the chain, in its order: a first family that
     // is not installed would send every font of the window through the
     // fallback search each time one is resolved.
-    QStringList families;
-    QStringList chain;
-    const QStringList installed = QFontDatabase::families();
-    for (const std::string &name : platform::uiFontFamilies()) {
-        const QString family = QString::fromStdString(name);
-        chain << family;
-        if (installed.contains(family, Qt::CaseInsensitive))
-            families << family;
-    }
-    font.setFamilies(families.isEmpty() ? chain : families);
+    const std::vector<std::string> chain = platform::uiFontFamilies();
+    QStringList families = designed::installedFamilies(chain);
+    if (families.isEmpty())
+        for (const std::string &name : chain)
+            families << QString::fromStdString(name);
+    font.setFamilies(families);
     font.setPixelSize(12);
     setFont(font);
 

@@ -135,18 +135,24 @@ int textRoom(const QLineEdit *edit)
 
 int textRoom(const QLabel *label) { return label->contentsRect().width() - 2 * label->margin(); }
 
+QStringList installedFamilies(const std::vector<std::string> &families)
+{
+    QStringList found;
+    const QStringList installed = QFontDatabase::families();
+    for (const std::string &name : families) {
+        const QString family = QString::fromStdString(name);
+        if (installed.contains(family, Qt::CaseInsensitive))
+            found << family;
+    }
+    return found;
+}
+
 QFont fittingFont(const QFont &font, const QString &widest, int room)
 {
     const int full = widthOf(font, widest);
     if (full <= room)
         return font;
-    QStringList halfWidth;
-    const QStringList installed = QFontDatabase::families();
-    for (const std::string &name : platform::halfWidthFontFamilies()) {
-        const QString family = QString::fromStdString(name);
-        if (installed.contains(family, Qt::CaseInsensitive))
-            halfWidth << family;
-    }
+    const QStringList halfWidth = installedFamilies(platform::halfWidthFontFamilies());
     if (!halfWidth.isEmpty()) {
         QFont narrow = font;
         narrow.setFamilies(halfWidth + font.families());

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/text_ui.h"
 
@@ -65,6 +67,8 @@ void setItemHeight(QComboBox *box, int height);
 // character; for a label its contents rectangle less its margin.
 int textRoom(const QLineEdit *edit);
 int textRoom(const QLabel *label);
+// The installed ones of `families`, in their order.
+QStringList installedFamilies(const std::vector<std::string> &families);
 // The first font, from `font` itself on, in which `widest` is at most `room`
 // pixels wide: `font`; `font` with the half-width families
 // (platform::halfWidthFontFamilies) before its own, where one is installed;
