@@ -29,6 +29,31 @@ const QString kReplaced = QStringLiteral("データを保存できませんで�
 const QString kOpenElsewhere =
     QStringLiteral("このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。");
 const QString kReadOnly = QStringLiteral("このファイルは読み取り専用です。保存すると書き込みを許可します。");
+const QString kNotWritable = QStringLiteral("データを保存できませんでした。\n"
+                                            "このファイルには書き込めません（書き込む権限がないか、読み取り専用のメディアです）。");
+// Where the system cannot tell whether another program has the file open.
+const QString kCannotTellRemote =
+    QStringLiteral("このファイルはネットワークまたは FUSE のファイルシステムの上にあるため、"
+                   "他のプログラム（ほかのコンピューターのものを含む）が開いているかを確かめられません。"
+                   "エミュレーターは先に閉じてください。");
+const QString kCannotTell = QStringLiteral("他のプログラムがこのファイルを開いているかを確かめられません。"
+                                           "エミュレーターは先に閉じてください。");
+
+// The question's line for a file this user cannot write; empty for one the save can write.
+QString cannotWriteLine(platform::WriteAccess access)
+{
+    const auto line = [](const QString &why) {
+        return QStringLiteral("このファイルには書き込めません（%1）。このままでは保存できません。").arg(why);
+    };
+    switch (access) {
+    case platform::WriteAccess::Writable:
+    case platform::WriteAccess::ReadOnly: break;
+    case platform::WriteAccess::Denied: return line(QStringLiteral("書き込む権限がありません"));
+    case platform::WriteAccess::ReadOnlyMedium: return line(QStringLiteral("読み取り専用のメディアです"));
+    case platform::WriteAccess::Locked: return line(QStringLiteral("変更できないように設定されています"));
+    }
+    return QString();
+}
 
 std::span<const std::uint8_t> bytesOf(const QByteArray &bytes)
 {
@@ -85,6 +110,7 @@ const QString &saveFailureMessage(TSaveFileIo::WriteResult result)
     switch (result) {
     case TSaveFileIo::WriteResult::CannotOpen: return kSaveFileMissing;
     case TSaveFileIo::WriteResult::Replaced: return kReplaced;
+    case TSaveFileIo::WriteResult::NotWritable: return kNotWritable;
     case TSaveFileIo::WriteResult::Ok:
     case TSaveFileIo::WriteResult::WriteFailed: break;
     }
@@ -173,10 +199,17 @@ void TFrmMain::menuFileSaveClick()
     if (!m_session.fileOpen())
         return;
     focusPageControl();
+    // A file that is gone, or whose name leads to another file, is told at
+    // once: there is no save to ask about.
+    QString reason;
+    if (const auto there = fileIo().checkLoaded(&reason); there != TSaveFileIo::WriteResult::Ok) {
+        prompter().showError(this, saveFailureMessage(there), errorDetails(openFileName(), reason));
+        return;
+    }
     // Another program (the game, through its emulator) may have saved into
-    // the slot since the file was loaded. A file that cannot be read now, or
-    // whose name leads to another file, is left to the save to report; the
-    // details then compare with the slot as it was loaded.
+    // the slot since the file was loaded. A file that cannot be read now is
+    // left to the save to report; the details then compare with the slot as
+    // it was loaded.
     const std::optional<QByteArray> now = fileIo().readLoaded();
     SaveImage onDisk{};
     if (now)
@@ -188,19 +221,28 @@ void TFrmMain::menuFileSaveClick()
     QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\n").arg(m_session.slotNumber());
     if (now && m_session.slotChangedOnDisk(bytesOf(*now)))
         question += kChangedOnDisk + u'\n';
-    if (fileIo().loadedOpenElsewhere())
+    const platform::Sharing sharing = fileIo().loadedSharing();
+    if (sharing == platform::Sharing::OpenElsewhere)
         question += kOpenElsewhere + u'\n';
-    // Yes to this line is the player's leave to make the file writable.
-    const bool readOnly = fileIo().loadedReadOnly();
+    const platform::WriteAccess access = fileIo().loadedWriteAccess();
+    // Yes to this line is the player's leave to make the file writable; it
+    // is asked only where the player can give that leave.
+    const bool readOnly = access == platform::WriteAccess::ReadOnly;
     if (readOnly)
         question += kReadOnly + u'\n';
+    if (const QString line = cannotWriteLine(access); !line.isEmpty())
+        question += line + u'\n';
     question += QStringLiteral("よろしいですか？");
-    const QString details = saveDetails(diskSlot, written, fileIo().fileSize(openFileName(), nullptr));
+    QString details = saveDetails(diskSlot, written, fileIo().fileSize(openFileName(), nullptr));
+    if (sharing == platform::Sharing::CannotTellRemote)
+        details = kCannotTellRemote + u'\n' + details;
+    else if (sharing == platform::Sharing::CannotTell)
+        details = kCannotTell + u'\n' + details;
     if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question, details))
         return;
     // Exactly the bytes the details describe.
     std::copy(written.begin(), written.end(), m_session.slot().begin());
-    QString reason;
+    reason.clear();
     const auto result = fileIo().writeSlot(m_session.slotFileOffset(), m_session.slot(), readOnly, &reason);
     if (result == TSaveFileIo::WriteResult::Ok)
         m_session.slotWritten();

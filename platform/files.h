@@ -31,14 +31,14 @@ struct FileFacts {
 // Nothing when the path names nothing or cannot be examined.
 std::optional<FileFacts> fileFacts(const std::string &path);
 
-// Which file a name leads to: the same identity is the same file, whatever
-// its names (POSIX device and inode; Windows volume serial and file index).
-// A file system may give a freed inode number to the next new file, so the
-// file's birth time counts too where the system keeps one (0 where not).
+// Which file a name leads to (POSIX device and inode; Windows volume serial
+// and file index). Two identities read at the same moment are the same file.
+// Over time a number alone proves nothing: a file system may give a freed
+// inode number to the next new file, and many keep no birth time to tell the
+// two apart. A FileAnchor makes the comparison sound.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t file = 0;
-    std::uint64_t born = 0;
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
 };
 
@@ -50,7 +50,9 @@ std::optional<std::string> resolvedPath(const std::string &path);
 // A symbolic link in the last component is not followed, and a pipe or
 // device is never waited on: a symbolic link there is Link, anything else
 // but a regular file NotRegular, and nothing is read or written through it.
-enum class OpenError { None, Missing, Link, NotRegular, Failed };
+// Denied: the file is there but may not be opened so (no permission, a
+// read-only medium, a file marked unchangeable).
+enum class OpenError { None, Missing, Link, NotRegular, Denied, Failed };
 struct OpenedFile {
     int descriptor = -1;
     OpenError error = OpenError::Failed;
@@ -78,10 +80,66 @@ enum class WriteError { None, NoSpace, Failed };
 // Writes all of `size` bytes at `offset`, growing the file when it ends before.
 WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::size_t size);
 
-// True when another program has the file open, false when none has, nothing
-// when the system cannot tell (a file system without leases, a file of
-// another owner). Valid only while this program has the file open nowhere.
-std::optional<bool> openedElsewhere(const std::string &path);
+// The loaded file, kept from load to save so that a later look at its name
+// can tell whether the name still leads to it. On POSIX systems the file
+// stays open for reading: while it is open its inode cannot be freed, so no
+// other file can be given its number, whether or not the file system keeps
+// birth times. On Windows only the identity is kept: a held handle would make
+// an emulator that opens the save sharing nothing fail. NTFS file indexes
+// carry a sequence number, so a new file never gets an old one's; FAT and
+// exFAT number a file by where its folder entry lies, and a file deleted and
+// made anew in the same place may carry the old number.
+struct FileAnchor {
+    int descriptor = -1;   // POSIX: the file, open for reading
+    FileIdentity identity; // Windows: the identity at the time it was anchored
+};
+// Anchors an opened file. POSIX: the anchor takes the descriptor over;
+// Windows: the descriptor is closed. `opened.descriptor` is -1 afterwards.
+FileAnchor anchorFile(OpenedFile &opened);
+void releaseAnchor(FileAnchor &anchor);
+// The anchored file's identity as it is now; nothing when it cannot be examined.
+std::optional<FileIdentity> identityOf(const FileAnchor &anchor);
+// A descriptor for reading the anchored file, closed by the caller. POSIX:
+// the anchor's own open file, duplicated, so that no new open breaks the
+// anchor's lease. Windows: the name opened anew, whose identity the caller
+// checks against the anchor's.
+OpenedFile readerOf(const FileAnchor &anchor, const std::string &path);
+
+// Whether another program has the anchored file open.
+enum class Sharing {
+    Alone,         // no other program has it open
+    OpenElsewhere, // another program has it open
+    CannotTell,    // the system cannot tell (no leases here, a file of another owner)
+    CannotTellRemote, // a FUSE or network file system: programs on its far side are never seen
+};
+// Linux: takes a write lease on the anchor, which must be the only
+// descriptor of the file this program has open. While it is held the system
+// tells the editor when another program opens the file: the lease is then let
+// go at once, so that program does not wait, and writeLeaseBroken() turns
+// true. Alone means the lease is held until releaseWriteLease. Windows: an
+// open that shares nothing tells whether another handle is open at that
+// moment; nothing is held and nothing is told later.
+Sharing takeWriteLease(const FileAnchor &anchor, const std::string &path);
+// True when another program opened the file since the lease was taken.
+bool writeLeaseBroken();
+void releaseWriteLease(const FileAnchor &anchor);
+
+// Whether this user may write the file the path names (the name checked to
+// lead to the loaded file just before).
+enum class WriteAccess {
+    Writable,
+    ReadOnly,       // its mode (Windows: its read-only attribute) forbids it, and the owner may change that
+    Denied,         // no permission, and the editor cannot give it (another user's file)
+    ReadOnlyMedium, // a read-only mount or a write-protected medium
+    Locked,         // marked unchangeable (Linux: immutable or append-only)
+};
+WriteAccess writeAccess(const std::string &path, const FileFacts &facts);
+
+// Renames `from` over `to` so that `to` is at every moment either file and the
+// replaced file stays at `from`. Unsupported where the file system cannot
+// exchange two names in one step (Windows, FAT, many network file systems).
+enum class ExchangeResult { Exchanged, Unsupported, Failed };
+ExchangeResult exchangeFiles(const std::string &from, const std::string &to);
 
 // The whole content of a small file. Only a regular file is opened and read
 // (symbolic links followed); a folder, pipe, device or socket is Unreadable
@@ -102,10 +160,10 @@ enum class PathState { Present, Absent, Unknown };
 PathState pathState(const std::string &path);
 
 // Gives the owner write permission to the regular file the path names, its
-// last component not followed, when that is the file `identity` names: on
-// Windows the read-only attribute is cleared. Every other permission bit and
-// attribute stays. False when the path leads elsewhere or the change fails.
-bool makeOwnerWritable(const std::string &path, const FileIdentity &identity);
+// last component not followed, when that is the anchored file: on Windows the
+// read-only attribute is cleared. Every other permission bit and attribute
+// stays. False when the path leads elsewhere or the change fails.
+bool makeOwnerWritable(const std::string &path, const FileAnchor &anchor);
 
 // Extended attributes, access control lists included where the system keeps
 // them as such: name to value. Empty when the file has none or the file
@@ -117,8 +175,8 @@ std::optional<Attributes> extendedAttributes(int descriptor);
 // A new, empty, uniquely named file in the folder of `beside`, open for
 // writing, with the permission bits of `beside` and, where the system allows,
 // its group. descriptor is -1 when no such file can be created. Its name is
-// "." + the name of `beside` + ".quorvane-" + six letters or digits, which
-// no other file of the folder is expected to have.
+// "." + the name of `beside` + ".quorvane-tmp-" + sixteen random lowercase
+// hexadecimal digits: a name no player types.
 struct TemporaryFile {
     int descriptor = -1;
     std::string path;
@@ -127,9 +185,11 @@ struct TemporaryFile {
 TemporaryFile createTemporaryBeside(const std::string &beside);
 
 // Removes the temporary files of `beside` that an editor ended in the middle
-// of a save left behind: only regular files of this user with one name and
-// the name pattern above. Returns how many were removed.
-int removeStaleTemporaries(const std::string &beside);
+// of a save left behind, once the folder is confirmed to hold the anchored
+// file under the name of `beside`: only regular files of this user with one
+// name, at most 16384 bytes, named by the pattern above. Returns how many were
+// removed; none when the folder cannot be confirmed.
+int removeStaleTemporaries(const std::string &beside, const FileAnchor &anchor);
 
 // True when the two open files have the same owner and group.
 bool sameOwnership(int descriptor, int other);

@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -93,42 +97,55 @@ FileFacts factsOf(const struct stat &st)
     return facts;
 }
 
-// Birth time in nanoseconds, 0 where the file system keeps none.
-std::uint64_t bornOf(int dirfd, const char *path, int flags)
+FileIdentity identityOf(const struct stat &st)
 {
-#ifdef STATX_BTIME
-    struct statx sx {};
-    if (::statx(dirfd, path, flags, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME))
-        return static_cast<std::uint64_t>(sx.stx_btime.tv_sec) * 1000000000u + sx.stx_btime.tv_nsec;
-#else
-    (void)dirfd, (void)path, (void)flags;
-#endif
-    return 0;
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
-
-FileIdentity identityOf(const struct stat &st, std::uint64_t born)
-{
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), born};
-}
-
-FileIdentity identityOf(int fd, const struct stat &st) { return identityOf(st, bornOf(fd, "", AT_EMPTY_PATH)); }
 
 std::string baseNameOf(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
 
-const char kTemporaryMark[] = ".quorvane-";
-constexpr std::size_t kTemporaryLetters = 6;
+const char kTemporaryMark[] = ".quorvane-tmp-";
+constexpr std::size_t kTemporaryDigits = 16;
+// No temporary is larger than the largest save.
+constexpr off_t kLargestTemporary = 16384;
 
 bool isTemporaryName(const std::string &name, const std::string &base)
 {
     const std::string prefix = "." + base + kTemporaryMark;
-    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0)
+    if (name.size() != prefix.size() + kTemporaryDigits || name.compare(0, prefix.size(), prefix) != 0)
         return false;
     for (std::size_t i = prefix.size(); i < name.size(); ++i) {
         const char c = name[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
     }
     return true;
+}
+
+std::string randomDigits()
+{
+    static std::random_device random;
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < kTemporaryDigits; ++i)
+        text += digits[random() % 16];
+    return text;
+}
+
+OpenError openErrorOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return OpenError::Missing;
+    case ELOOP: return OpenError::Link;
+    case EISDIR:
+    case ENXIO: return OpenError::NotRegular;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY: return OpenError::Denied;
+    default: return OpenError::Failed;
+    }
 }
 
 template <class Call>
@@ -182,11 +199,7 @@ OpenedFile openRegularFile(const std::string &path, bool forUpdate)
     OpenedFile opened;
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
-        const int error = errno;
-        opened.error = error == ENOENT || error == ENOTDIR ? OpenError::Missing
-                     : error == ELOOP                      ? OpenError::Link
-                     : error == EISDIR || error == ENXIO   ? OpenError::NotRegular
-                                                           : OpenError::Failed;
+        opened.error = openErrorOf(errno);
         return opened;
     }
     struct stat st {};
@@ -201,7 +214,7 @@ OpenedFile openRegularFile(const std::string &path, bool forUpdate)
     (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     opened.descriptor = fd;
     opened.error = OpenError::None;
-    opened.identity = identityOf(fd, st);
+    opened.identity = identityOf(st);
     opened.facts = factsOf(st);
     return opened;
 }
@@ -215,7 +228,7 @@ FileAt regularFileAt(const std::string &path)
         errno = 0;
         return {S_ISLNK(st.st_mode) ? OpenError::Link : OpenError::NotRegular, {}};
     }
-    return {OpenError::None, identityOf(st, bornOf(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW))};
+    return {OpenError::None, identityOf(st)};
 }
 
 std::optional<std::string> readAt(int descriptor, std::uint64_t offset, std::size_t size)
@@ -257,35 +270,173 @@ WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::
     return WriteError::None;
 }
 
-std::optional<bool> openedElsewhere(const std::string &path)
+namespace {
+
+// The descriptor whose lease the signal handler lets go, and whether it did.
+volatile sig_atomic_t leaseDescriptor = -1;
+volatile sig_atomic_t leaseBroken = 0;
+
+#ifdef F_SETLEASE
+// Another program's open waits until the lease is let go: it is let go at
+// once, here (fcntl may be called from a signal handler).
+void leaseBreaking(int)
+{
+    const int error = errno;
+    if (leaseDescriptor >= 0)
+        (void)::fcntl(leaseDescriptor, F_SETLEASE, F_UNLCK);
+    leaseBroken = 1;
+    errno = error;
+}
+
+void catchLeaseBreaks()
+{
+    static const bool installed = [] {
+        struct sigaction action {};
+        action.sa_handler = leaseBreaking;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        return ::sigaction(SIGIO, &action, nullptr) == 0;
+    }();
+    (void)installed;
+}
+#endif
+
+#ifdef __linux__
+// File systems whose files programs elsewhere (another machine, a FUSE
+// server's own clients) open without this system knowing.
+bool remoteFileSystem(int fd)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x65735546: // FUSE (also sandbox document portals, virtiofs)
+    case 0x6969:     // NFS
+    case 0x517B:     // SMB
+    case 0xFF534D42: // CIFS
+    case 0xFE534D42: // SMB2
+    case 0x00C36400: // Ceph
+    case 0x01021997: // 9P
+    case 0x5346414F: // AFS
+    case 0x73757245: // Coda
+    case 0x564C:     // NCP
+    case 0x7461636F: // OCFS2
+    case 0x01161970: // GFS2
+    case 0x13661366: // OrangeFS
+    case 0x47504653: // GPFS
+    case 0x0BD00BD0: // Lustre
+        return true;
+    default: return false;
+    }
+}
+#else
+bool remoteFileSystem(int) { return false; }
+#endif
+
+} // namespace
+
+FileAnchor anchorFile(OpenedFile &opened)
+{
+    FileAnchor anchor{opened.descriptor, opened.identity};
+    opened.descriptor = -1;
+    return anchor;
+}
+
+void releaseAnchor(FileAnchor &anchor)
+{
+    if (anchor.descriptor >= 0)
+        ::close(anchor.descriptor);
+    anchor = {};
+}
+
+std::optional<FileIdentity> identityOf(const FileAnchor &anchor)
+{
+    struct stat st {};
+    if (anchor.descriptor < 0 || ::fstat(anchor.descriptor, &st) != 0)
+        return std::nullopt;
+    return identityOf(st);
+}
+
+OpenedFile readerOf(const FileAnchor &anchor, const std::string &)
+{
+    OpenedFile opened;
+    struct stat st {};
+    const int fd = anchor.descriptor >= 0 ? ::fcntl(anchor.descriptor, F_DUPFD_CLOEXEC, 0) : -1;
+    if (fd < 0)
+        return opened;
+    if (::fstat(fd, &st) != 0) {
+        closeKeepingError(fd);
+        return opened;
+    }
+    opened.descriptor = fd;
+    opened.error = OpenError::None;
+    opened.identity = identityOf(st);
+    opened.facts = factsOf(st);
+    return opened;
+}
+
+Sharing takeWriteLease(const FileAnchor &anchor, const std::string &)
+{
+    leaseBroken = 0;
+    if (anchor.descriptor < 0)
+        return Sharing::CannotTell;
+    // A lease is granted there as well, but says nothing of the far side.
+    if (remoteFileSystem(anchor.descriptor))
+        return Sharing::CannotTellRemote;
+#ifdef F_SETLEASE
+    // Granted only while no other descriptor has the file open, in this
+    // process or another.
+    catchLeaseBreaks();
+    leaseDescriptor = anchor.descriptor;
+    if (::fcntl(anchor.descriptor, F_SETLEASE, F_WRLCK) == 0)
+        return Sharing::Alone;
+    const int error = errno;
+    leaseDescriptor = -1;
+    errno = error;
+    return error == EAGAIN || error == EBUSY ? Sharing::OpenElsewhere : Sharing::CannotTell;
+#else
+    return Sharing::CannotTell;
+#endif
+}
+
+bool writeLeaseBroken() { return leaseBroken != 0; }
+
+void releaseWriteLease(const FileAnchor &anchor)
 {
 #ifdef F_SETLEASE
-    // A write lease is granted only while no other descriptor has the file
-    // open, in this process or another. It is released at once; a program
-    // that opens the file meanwhile breaks it with SIGIO, which must not end
-    // the editor.
-    static const bool signalSet = [] {
-        struct sigaction current {};
-        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-            std::signal(SIGIO, SIG_IGN);
-        return true;
-    }();
-    (void)signalSet;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<bool> result;
-    if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
-        (void)::fcntl(fd, F_SETLEASE, F_UNLCK);
-        result = false;
-    } else if (errno == EAGAIN || errno == EBUSY) {
-        result = true;
+    if (anchor.descriptor >= 0 && leaseDescriptor == anchor.descriptor) {
+        (void)::fcntl(anchor.descriptor, F_SETLEASE, F_UNLCK);
+        leaseDescriptor = -1;
     }
-    ::close(fd);
-    return result;
 #else
-    (void)path;
-    return std::nullopt;
+    (void)anchor;
+#endif
+}
+
+WriteAccess writeAccess(const std::string &path, const FileFacts &facts)
+{
+    // access() answers for the medium and the file's flags too, and opens
+    // nothing (an open for writing would copy an overlay's lower file up).
+    if (::access(path.c_str(), W_OK) == 0)
+        return facts.readOnly ? WriteAccess::ReadOnly : WriteAccess::Writable;
+    switch (errno) {
+    case EROFS: return WriteAccess::ReadOnlyMedium;
+    case EPERM: return WriteAccess::Locked;
+    case EACCES: return facts.ownedByUser && facts.readOnly ? WriteAccess::ReadOnly : WriteAccess::Denied;
+    default: return facts.readOnly ? WriteAccess::ReadOnly : WriteAccess::Writable; // the save will say
+    }
+}
+
+ExchangeResult exchangeFiles(const std::string &from, const std::string &to)
+{
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0)
+        return ExchangeResult::Exchanged;
+    return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP ? ExchangeResult::Unsupported
+                                                                  : ExchangeResult::Failed;
+#else
+    (void)from, (void)to;
+    return ExchangeResult::Unsupported;
 #endif
 }
 
@@ -350,21 +501,21 @@ PathState pathState(const std::string &path)
     return errno == ENOENT || errno == ENOTDIR ? PathState::Absent : PathState::Unknown;
 }
 
-bool makeOwnerWritable(const std::string &path, const FileIdentity &identity)
+bool makeOwnerWritable(const std::string &path, const FileAnchor &anchor)
 {
-    // Changed through a descriptor of the very file: a link put at the name
-    // meanwhile is not followed to another file.
-    const OpenedFile opened = openRegularFile(path, false);
-    if (opened.error != OpenError::None)
+    // Changed through the anchored file itself, once the name is checked to
+    // lead to it: a link put at the name meanwhile is not followed.
+    const FileAt now = regularFileAt(path);
+    const auto anchored = identityOf(anchor);
+    if (now.error != OpenError::None || !anchored || !(now.identity == *anchored)) {
+        if (now.error == OpenError::None)
+            errno = 0;
         return false;
+    }
     struct stat st {};
-    bool done = false;
-    if (!(opened.identity == identity))
-        errno = 0;
-    else if (::fstat(opened.descriptor, &st) == 0)
-        done = (st.st_mode & S_IWUSR) != 0 || ::fchmod(opened.descriptor, (st.st_mode & 07777) | S_IWUSR) == 0;
-    closeKeepingError(opened.descriptor);
-    return done;
+    if (::fstat(anchor.descriptor, &st) != 0)
+        return false;
+    return (st.st_mode & S_IWUSR) != 0 || ::fchmod(anchor.descriptor, (st.st_mode & 07777) | S_IWUSR) == 0;
 }
 
 std::optional<Attributes> extendedAttributes(const std::string &path)
@@ -390,8 +541,14 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
     struct stat original {};
     if (::stat(beside.c_str(), &original) != 0)
         return {};
-    std::string name = folderOf(beside) + "/." + baseNameOf(beside) + kTemporaryMark + "XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    std::string name;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        name = folderOf(beside) + "/." + baseNameOf(beside) + kTemporaryMark + randomDigits();
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno != EEXIST)
+            return {};
+    }
     if (fd < 0)
         return {};
     // The group first: changing it may clear the set-group-ID bit. Where
@@ -404,30 +561,49 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
         ::unlink(name.c_str());
         return {};
     }
-    return {fd, name, identityOf(fd, made)};
+    return {fd, name, identityOf(made)};
 }
 
-int removeStaleTemporaries(const std::string &beside)
+int removeStaleTemporaries(const std::string &beside, const FileAnchor &anchor)
 {
-    const std::string folder = folderOf(beside);
-    const std::string base = baseNameOf(beside);
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
+    // The folder is confirmed through its own descriptor to hold the anchored
+    // file under its name, and everything after is done within that folder:
+    // a folder swapped for a link to another one is left alone.
+    const auto anchored = identityOf(anchor);
+    if (!anchored)
         return 0;
+    const std::string base = baseNameOf(beside);
+    const int folder = ::open(folderOf(beside).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return 0;
+    struct stat st {};
+    if (::fstatat(folder, base.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        !(identityOf(st) == *anchored)) {
+        ::close(folder);
+        return 0;
+    }
+    const int listing = ::dup(folder);
+    DIR *dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        ::close(folder);
+        return 0;
+    }
     std::vector<std::string> stale;
     while (const dirent *entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (!isTemporaryName(name, base))
             continue;
-        struct stat st {};
-        const std::string path = folder + "/" + name;
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1)
-            stale.push_back(path);
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && st.st_nlink == 1 && st.st_size <= kLargestTemporary)
+            stale.push_back(name);
     }
     ::closedir(dir);
     int removed = 0;
-    for (const std::string &path : stale)
-        removed += ::unlink(path.c_str()) == 0 ? 1 : 0;
+    for (const std::string &name : stale)
+        removed += ::unlinkat(folder, name.c_str(), 0) == 0 ? 1 : 0;
+    ::close(folder);
     return removed;
 }
 

@@ -62,7 +62,13 @@ FileFacts factsOf(const BY_HANDLE_FILE_INFORMATION &info)
 
 OpenError openErrorOf(DWORD error)
 {
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? OpenError::Missing : OpenError::Failed;
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return OpenError::Missing;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: return OpenError::Denied;
+    default: return OpenError::Failed;
+    }
 }
 
 WriteError writeErrorOf(DWORD error)
@@ -81,8 +87,10 @@ OVERLAPPED overlappedAt(std::uint64_t offset)
     return at;
 }
 
-const wchar_t kTemporaryMark[] = L".quorvane-";
-constexpr std::size_t kTemporaryLetters = 6;
+const wchar_t kTemporaryMark[] = L".quorvane-tmp-";
+constexpr std::size_t kTemporaryDigits = 16;
+// No temporary is larger than the largest save.
+constexpr std::uint64_t kLargestTemporary = 16384;
 
 std::wstring folderOf(const std::wstring &full) { return full.substr(0, full.find_last_of(L'\\')); }
 
@@ -300,19 +308,59 @@ WriteError writeAt(int descriptor, std::uint64_t offset, const void *data, std::
     return WriteError::None;
 }
 
-std::optional<bool> openedElsewhere(const std::string &path)
+FileAnchor anchorFile(OpenedFile &opened)
+{
+    // No handle is held: an emulator that opens the save sharing nothing
+    // would fail while one is.
+    if (opened.descriptor >= 0)
+        _close(opened.descriptor);
+    opened.descriptor = -1;
+    return {-1, opened.identity};
+}
+
+void releaseAnchor(FileAnchor &anchor) { anchor = {}; }
+
+std::optional<FileIdentity> identityOf(const FileAnchor &anchor) { return anchor.identity; }
+
+OpenedFile readerOf(const FileAnchor &, const std::string &path) { return openRegularFile(path, false); }
+
+Sharing takeWriteLease(const FileAnchor &, const std::string &path)
 {
     // An open that shares nothing fails while any other handle is open.
     const HANDLE h = CreateFileW(systemPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
         CloseHandle(h);
-        return false;
+        return Sharing::Alone;
     }
-    if (GetLastError() == ERROR_SHARING_VIOLATION)
-        return true;
-    return std::nullopt;
+    return GetLastError() == ERROR_SHARING_VIOLATION ? Sharing::OpenElsewhere : Sharing::CannotTell;
 }
+
+bool writeLeaseBroken() { return false; }
+
+void releaseWriteLease(const FileAnchor &) {}
+
+WriteAccess writeAccess(const std::string &path, const FileFacts &facts)
+{
+    if (facts.readOnly)
+        return WriteAccess::ReadOnly;
+    // Asks for the right to write the data without writing any; every
+    // other handle's access is shared.
+    const HANDLE h = CreateFileW(systemPath(path).c_str(), FILE_WRITE_DATA,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return WriteAccess::Writable;
+    }
+    switch (GetLastError()) {
+    case ERROR_ACCESS_DENIED: return WriteAccess::Denied;
+    case ERROR_WRITE_PROTECT: return WriteAccess::ReadOnlyMedium;
+    default: return WriteAccess::Writable; // the save will say
+    }
+}
+
+ExchangeResult exchangeFiles(const std::string &, const std::string &) { return ExchangeResult::Unsupported; }
 
 PathState pathState(const std::string &path)
 {
@@ -350,7 +398,7 @@ PathState pathState(const std::string &path)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathState::Absent : PathState::Unknown;
 }
 
-bool makeOwnerWritable(const std::string &path, const FileIdentity &identity)
+bool makeOwnerWritable(const std::string &path, const FileAnchor &anchor)
 {
     // Attributes may be changed through a handle that may not write the
     // data; the link itself is opened where one is, and then left alone.
@@ -366,7 +414,7 @@ bool makeOwnerWritable(const std::string &path, const FileIdentity &identity)
     }
     const DWORD attributes = info.dwFileAttributes;
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) ||
-        !(identityOf(info) == identity)) {
+        !(identityOf(info) == anchor.identity)) {
         CloseHandle(h);
         SetLastError(0);
         return false;
@@ -408,12 +456,12 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
         return {};
     const std::wstring folder = target.substr(0, target.find_last_of(L'\\'));
     const std::wstring base = target.substr(folder.size() + 1);
-    static const wchar_t letters[] = L"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static const wchar_t digits[] = L"0123456789abcdef";
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::wstring suffix = kTemporaryMark;
-        for (std::size_t i = 0; i < kTemporaryLetters; ++i)
-            suffix += letters[random() % 62];
+        for (std::size_t i = 0; i < kTemporaryDigits; ++i)
+            suffix += digits[random() % 16];
         const std::wstring name = folder + L"\\." + base + suffix;
         const std::wstring call = win::extendedPath(name);
         const HANDLE h = CreateFileW(call.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -440,8 +488,11 @@ TemporaryFile createTemporaryBeside(const std::string &beside)
     return {};
 }
 
-int removeStaleTemporaries(const std::string &beside)
+int removeStaleTemporaries(const std::string &beside, const FileAnchor &anchor)
 {
+    // Only beside the loaded file, found under its name in this folder.
+    if (const FileAt now = regularFileAt(beside); now.error != OpenError::None || !(now.identity == anchor.identity))
+        return 0;
     const std::wstring target = win::fullPathName(win::toWide(beside));
     if (target.empty())
         return 0;
@@ -454,14 +505,15 @@ int removeStaleTemporaries(const std::string &beside)
     std::vector<std::wstring> stale;
     do {
         const std::wstring name = found.cFileName;
-        if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0 ||
-            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        const std::uint64_t size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+        if (name.size() != prefix.size() + kTemporaryDigits || name.compare(0, prefix.size(), prefix) != 0 ||
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+            size > kLargestTemporary)
             continue;
-        bool letters = true;
+        bool digits = true;
         for (std::size_t i = prefix.size(); i < name.size(); ++i)
-            letters = letters && ((name[i] >= L'0' && name[i] <= L'9') || (name[i] >= L'a' && name[i] <= L'z') ||
-                                  (name[i] >= L'A' && name[i] <= L'Z'));
-        if (letters)
+            digits = digits && ((name[i] >= L'0' && name[i] <= L'9') || (name[i] >= L'a' && name[i] <= L'f'));
+        if (digits)
             stale.push_back(folder + L"\\" + name);
     } while (FindNextFileW(search, &found));
     FindClose(search);

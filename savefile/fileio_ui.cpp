@@ -73,6 +73,15 @@ const QString kNotRegular = QStringLiteral("原因: 通常のファイルでは�
 const QString kOtherFile = QStringLiteral("原因: この名前は開いたときとは別のファイルを指しています");
 const QString kLink = QStringLiteral("原因: この名前はリンクに置き換えられています");
 const QString kNothingLoaded = QStringLiteral("原因: 読み込んだファイルがありません");
+// Why this user may not write the file, where no system call failed.
+const QString kBecameReadOnly = QStringLiteral("原因: ファイルは読み取り専用です（保存の確認の後に変更されました）");
+const QString kDenied = QStringLiteral("原因: このファイルに書き込む権限がありません（ほかのユーザーのファイルなど）");
+const QString kReadOnlyMedium =
+    QStringLiteral("原因: 読み取り専用のメディアです（読み取り専用でマウントされている、書き込み禁止のカードなど）");
+const QString kLocked = QStringLiteral("原因: ファイルは変更できないように設定されています");
+// Another program opened the file just as the save exchanged it for the new one,
+// and the old one could not be put back.
+const QString kNotPutBack = QStringLiteral("操作: 元のファイルを戻す");
 
 void note(QString *reason, const QString &lines)
 {
@@ -129,9 +138,18 @@ std::optional<std::uint64_t> TDiskSaveFileIo::fileSize(const QString &path, QStr
     return std::nullopt;
 }
 
+TDiskSaveFileIo::~TDiskSaveFileIo() { unload(); }
+
+void TDiskSaveFileIo::unload()
+{
+    if (m_loaded)
+        platform::releaseAnchor(m_loaded->anchor);
+    m_loaded.reset();
+}
+
 std::optional<QByteArray> TDiskSaveFileIo::load(const QString &path, QString *reason)
 {
-    m_loaded.reset();
+    unload();
     // The player's own links are followed here, once; later the name is
     // only ever taken to lead to this very file.
     const auto resolved = platform::resolvedPath(nativePath(path));
@@ -139,7 +157,7 @@ std::optional<QByteArray> TDiskSaveFileIo::load(const QString &path, QString *re
         noteSystemFailure(reason, kResolving);
         return std::nullopt;
     }
-    const platform::OpenedFile opened = platform::openRegularFile(*resolved, false);
+    platform::OpenedFile opened = platform::openRegularFile(*resolved, false);
     if (opened.error == platform::OpenError::NotRegular) {
         note(reason, kNotRegular);
         return std::nullopt;
@@ -149,10 +167,41 @@ std::optional<QByteArray> TDiskSaveFileIo::load(const QString &path, QString *re
         return std::nullopt;
     }
     auto head = readHead(opened.descriptor, reason);
-    platform::closeFile(opened.descriptor);
-    if (head)
-        m_loaded = Loaded{*resolved, opened.identity};
+    if (!head) {
+        platform::closeFile(opened.descriptor);
+        return std::nullopt;
+    }
+    // Kept until the next load: see platform::FileAnchor.
+    m_loaded = Loaded{*resolved, platform::anchorFile(opened)};
     return head;
+}
+
+TSaveFileIo::WriteResult TDiskSaveFileIo::checkLoaded(QString *reason)
+{
+    if (!m_loaded) {
+        note(reason, kNothingLoaded);
+        return WriteResult::CannotOpen;
+    }
+    // Both read now: the anchor keeps its number from going to another file.
+    const platform::FileAt now = platform::regularFileAt(m_loaded->path);
+    switch (now.error) {
+    case platform::OpenError::None: break;
+    case platform::OpenError::Link: note(reason, kLink); return WriteResult::Replaced;
+    case platform::OpenError::NotRegular: note(reason, kNotRegular); return WriteResult::CannotOpen;
+    case platform::OpenError::Missing:
+    case platform::OpenError::Denied:
+    case platform::OpenError::Failed: noteSystemFailure(reason, kExamining); return WriteResult::CannotOpen;
+    }
+    const auto anchored = platform::identityOf(m_loaded->anchor);
+    if (!anchored) {
+        noteSystemFailure(reason, kExamining);
+        return WriteResult::CannotOpen;
+    }
+    if (!(now.identity == *anchored)) {
+        note(reason, kOtherFile);
+        return WriteResult::Replaced;
+    }
+    return WriteResult::Ok;
 }
 
 TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opened, bool forUpdate, QString *reason)
@@ -162,19 +211,18 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::openLoaded(platform::OpenedFile &opene
         return WriteResult::CannotOpen;
     }
     opened = platform::openRegularFile(m_loaded->path, forUpdate);
-    if (opened.error == platform::OpenError::Link) {
-        note(reason, kLink);
-        return WriteResult::Replaced;
-    }
-    if (opened.error == platform::OpenError::NotRegular) {
-        note(reason, kNotRegular);
-        return WriteResult::CannotOpen;
-    }
-    if (opened.error != platform::OpenError::None) {
+    switch (opened.error) {
+    case platform::OpenError::None: break;
+    case platform::OpenError::Link: note(reason, kLink); return WriteResult::Replaced;
+    case platform::OpenError::NotRegular: note(reason, kNotRegular); return WriteResult::CannotOpen;
+    case platform::OpenError::Denied:
         noteSystemFailure(reason, kOpening);
-        return WriteResult::CannotOpen;
+        return forUpdate ? WriteResult::NotWritable : WriteResult::CannotOpen;
+    case platform::OpenError::Missing:
+    case platform::OpenError::Failed: noteSystemFailure(reason, kOpening); return WriteResult::CannotOpen;
     }
-    if (!(opened.identity == m_loaded->identity)) {
+    const auto anchored = platform::identityOf(m_loaded->anchor);
+    if (!anchored || !(opened.identity == *anchored)) {
         platform::closeFile(opened.descriptor);
         opened.descriptor = -1;
         note(reason, kOtherFile);
@@ -193,23 +241,26 @@ std::optional<QByteArray> TDiskSaveFileIo::readLoaded()
     return head;
 }
 
-bool TDiskSaveFileIo::loadedOpenElsewhere()
+platform::Sharing TDiskSaveFileIo::loadedSharing()
 {
-    return m_loaded && platform::openedElsewhere(m_loaded->path).value_or(false);
+    if (checkLoaded(nullptr) != WriteResult::Ok)
+        return platform::Sharing::CannotTell;
+    const platform::Sharing sharing = platform::takeWriteLease(m_loaded->anchor, m_loaded->path);
+    platform::releaseWriteLease(m_loaded->anchor);
+    return sharing;
 }
 
-bool TDiskSaveFileIo::loadedReadOnly()
+platform::WriteAccess TDiskSaveFileIo::loadedWriteAccess()
 {
-    platform::OpenedFile opened;
-    if (openLoaded(opened, false, nullptr) != WriteResult::Ok)
-        return false;
-    platform::closeFile(opened.descriptor);
-    return opened.facts.readOnly;
+    if (checkLoaded(nullptr) != WriteResult::Ok)
+        return platform::WriteAccess::Writable;
+    const auto facts = platform::fileFacts(m_loaded->path);
+    return facts ? platform::writeAccess(m_loaded->path, *facts) : platform::WriteAccess::Writable;
 }
 
-bool TDiskSaveFileIo::makeOwnerWritable(const std::string &path, const platform::FileIdentity &identity)
+bool TDiskSaveFileIo::makeOwnerWritable(const std::string &path, const platform::FileAnchor &anchor)
 {
-    return platform::makeOwnerWritable(path, identity);
+    return platform::makeOwnerWritable(path, anchor);
 }
 
 platform::WriteError TDiskSaveFileIo::writeBytes(int descriptor, std::uint64_t offset, const char *data,
@@ -225,6 +276,11 @@ bool TDiskSaveFileIo::closeFile(int descriptor) { return platform::closeFile(des
 platform::TemporaryFile TDiskSaveFileIo::openTemporary(const std::string &target)
 {
     return platform::createTemporaryBeside(target);
+}
+
+platform::ExchangeResult TDiskSaveFileIo::exchangeFiles(const std::string &from, const std::string &to)
+{
+    return platform::exchangeFiles(from, to);
 }
 
 bool TDiskSaveFileIo::replaceFile(const std::string &from, const std::string &to)
@@ -244,38 +300,86 @@ void TDiskSaveFileIo::discard(platform::TemporaryFile &temp)
     temp.path.clear();
 }
 
+namespace {
+
+// The write lease of a save, let go on every way out.
+class LeaseHeld {
+public:
+    explicit LeaseHeld(const platform::FileAnchor &anchor) : m_anchor(anchor) {}
+    ~LeaseHeld() { release(); }
+    LeaseHeld(const LeaseHeld &) = delete;
+    LeaseHeld &operator=(const LeaseHeld &) = delete;
+    void release()
+    {
+        if (m_held)
+            platform::releaseWriteLease(m_anchor);
+        m_held = false;
+    }
+    void taken() { m_held = true; }
+
+private:
+    const platform::FileAnchor &m_anchor;
+    bool m_held = false;
+};
+
+} // namespace
+
 TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes,
                                                     bool makeWritable, QString *reason)
 {
-    if (!m_loaded) {
-        note(reason, kNothingLoaded);
-        return WriteResult::CannotOpen;
-    }
-    const std::string target = m_loaded->path;
-    if (makeWritable) {
-        platform::OpenedFile file;
-        if (const WriteResult opened = openLoaded(file, false, reason); opened != WriteResult::Ok)
-            return opened;
-        platform::closeFile(file.descriptor);
-        if (file.facts.readOnly && !makeOwnerWritable(target, m_loaded->identity)) {
+    if (const WriteResult there = checkLoaded(reason); there != WriteResult::Ok)
+        return there;
+    const std::string &target = m_loaded->path;
+    const auto facts = platform::fileFacts(target);
+    switch (facts ? platform::writeAccess(target, *facts) : platform::WriteAccess::Writable) {
+    case platform::WriteAccess::Writable: break;
+    case platform::WriteAccess::ReadOnly:
+        // Made read-only after the question was asked: the player did not agree.
+        if (!makeWritable) {
+            note(reason, kBecameReadOnly);
+            return WriteResult::NotWritable;
+        }
+        if (!makeOwnerWritable(target, m_loaded->anchor)) {
             noteSystemFailure(reason, kAllowingWrites);
             return WriteResult::WriteFailed;
         }
+        break;
+    case platform::WriteAccess::Denied: note(reason, kDenied); return WriteResult::NotWritable;
+    case platform::WriteAccess::ReadOnlyMedium: note(reason, kReadOnlyMedium); return WriteResult::NotWritable;
+    case platform::WriteAccess::Locked: note(reason, kLocked); return WriteResult::NotWritable;
     }
-    // Copies an earlier save left when it was cut off hold nothing the file lacks.
-    platform::removeStaleTemporaries(target);
-    // A program that keeps the file open (an emulator) would go on writing
-    // to the old file after a replacement: such a file is written in place.
-    const bool openElsewhere = platform::openedElsewhere(target).value_or(false);
+    // Copies an earlier save left when it was cut off hold nothing the file
+    // lacks; the name was just checked to lead to the loaded file.
+    platform::removeStaleTemporaries(target, m_loaded->anchor);
+    if (const auto done = replaceAtomically(fileOffset, bytes, reason))
+        return *done;
+    return writeInPlace(fileOffset, bytes, reason);
+}
 
-    platform::OpenedFile original;
-    if (const WriteResult opened = openLoaded(original, true, reason); opened != WriteResult::Ok)
-        return opened;
+std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::replaceAtomically(std::uint64_t fileOffset,
+                                                                           std::span<const std::uint8_t> bytes,
+                                                                           QString *reason)
+{
+    const std::string target = m_loaded->path;
+    // From the read of the file until the rename: a program that opens the
+    // file meanwhile (an emulator) would go on writing to the old file after
+    // a replacement, so the slot then goes in place.
+    LeaseHeld lease(m_loaded->anchor);
+    if (platform::takeWriteLease(m_loaded->anchor, target) != platform::Sharing::Alone)
+        return std::nullopt;
+    lease.taken();
+
+    platform::OpenedFile original = platform::readerOf(m_loaded->anchor, target);
+    const auto anchored = platform::identityOf(m_loaded->anchor);
+    if (original.error != platform::OpenError::None || !anchored || !(original.identity == *anchored)) {
+        if (original.descriptor >= 0)
+            platform::closeFile(original.descriptor);
+        return std::nullopt; // the in-place write looks again, and says what it finds
+    }
     // Only a file that the replacement can stand in for is copied, and only
     // when its size is one the load accepts: nothing beyond 16384 bytes is read.
     const std::uint64_t size = original.facts.size;
-    bool atomic = !openElsewhere && original.facts.linkCount == 1 && original.facts.ownedByUser &&
-                  quorvane::acceptedFileSize(size);
+    bool atomic = original.facts.linkCount == 1 && original.facts.ownedByUser && quorvane::acceptedFileSize(size);
     std::string contents;
     if (atomic) {
         const auto read = platform::readAt(original.descriptor, 0, std::size_t(size));
@@ -301,7 +405,7 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     // Read only; nothing was written through it.
     platform::closeFile(original.descriptor);
     if (!atomic)
-        return writeInPlace(fileOffset, bytes, reason);
+        return std::nullopt;
 
     // A short file grows up to the end of the written slot.
     const std::size_t end = std::size_t(fileOffset + bytes.size());
@@ -320,44 +424,91 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     if (error != platform::WriteError::None) {
         discard(temp);
         // A full disk may still take an overwrite of blocks the file has.
-        return error == platform::WriteError::NoSpace ? writeInPlace(fileOffset, bytes, reason)
-                                                      : WriteResult::WriteFailed;
+        if (error == platform::WriteError::NoSpace)
+            return std::nullopt;
+        return WriteResult::WriteFailed;
     }
+#ifndef _WIN32
+    // The new file's anchor, opened while its writing descriptor still holds it.
+    platform::OpenedFile replacement = platform::openRegularFile(temp.path, false);
+    if (replacement.error != platform::OpenError::None || !(replacement.identity == temp.identity)) {
+        if (replacement.descriptor >= 0)
+            platform::closeFile(replacement.descriptor);
+        discard(temp);
+        return std::nullopt;
+    }
+#endif
     const bool closed = closeFile(temp.descriptor);
     temp.descriptor = -1;
+    const auto dropReplacement = [&] {
+#ifndef _WIN32
+        platform::closeFile(replacement.descriptor);
+#endif
+    };
     if (!closed) {
         noteSystemFailure(reason, kClosing);
+        dropReplacement();
         discard(temp);
         return WriteResult::WriteFailed;
     }
     beforeReplace();
+    // Another program opened the file since it was read: it writes to this
+    // very file, which therefore stays.
+    if (platform::writeLeaseBroken()) {
+        dropReplacement();
+        discard(temp);
+        return std::nullopt;
+    }
     // The name must still lead to the loaded file: whatever else is there now
     // (another file, a link) is not the player's save to replace.
-    const platform::FileAt now = platform::regularFileAt(target);
-    if (now.error != platform::OpenError::None || !(now.identity == m_loaded->identity)) {
-        if (now.error == platform::OpenError::Missing || now.error == platform::OpenError::Failed)
-            noteSystemFailure(reason, kExamining);
-        else
-            note(reason, now.error == platform::OpenError::None ? kOtherFile
-                         : now.error == platform::OpenError::Link ? kLink
-                                                                  : kNotRegular);
+    if (const WriteResult there = checkLoaded(reason); there != WriteResult::Ok) {
+        dropReplacement();
         discard(temp);
-        return now.error == platform::OpenError::None || now.error == platform::OpenError::Link
-                   ? WriteResult::Replaced
-                   : WriteResult::CannotOpen;
+        return there;
     }
-    if (!replaceFile(temp.path, target)) {
-        // A folder that lets the file be written but not replaced (another
-        // owner's file in a shared folder): the slot goes in place.
+    switch (exchangeFiles(temp.path, target)) {
+    case platform::ExchangeResult::Exchanged:
+        afterExchange();
+        // A program that opened the old file between the last look and the
+        // exchange has it still: it is put back, and the slot goes in place.
+        lease.release();
+        if (platform::writeLeaseBroken()) {
+            if (exchangeFiles(temp.path, target) != platform::ExchangeResult::Exchanged) {
+                noteSystemFailure(reason, kNotPutBack);
+                dropReplacement();
+                return WriteResult::WriteFailed;
+            }
+            dropReplacement();
+            discard(temp);
+            return std::nullopt;
+        }
+        // The old file, now at the temporary's name.
+        platform::removeFile(temp.path);
+        break;
+    case platform::ExchangeResult::Unsupported:
+        if (!replaceFile(temp.path, target)) {
+            // A folder that lets the file be written but not replaced (another
+            // owner's file in a shared folder): the slot goes in place.
+            dropReplacement();
+            discard(temp);
+            return std::nullopt;
+        }
+        lease.release();
+        break;
+    case platform::ExchangeResult::Failed:
+        dropReplacement();
         discard(temp);
-        return writeInPlace(fileOffset, bytes, reason);
+        return std::nullopt;
     }
+    platform::releaseAnchor(m_loaded->anchor);
 #ifdef _WIN32
     // The replacement may take over parts of the replaced file's identity.
+    platform::OpenedFile replacement;
+    replacement.identity = temp.identity;
     if (const platform::FileAt now = platform::regularFileAt(target); now.error == platform::OpenError::None)
-        temp.identity = now.identity;
+        replacement.identity = now.identity;
 #endif
-    m_loaded->identity = temp.identity;
+    m_loaded->anchor = platform::anchorFile(replacement);
     // Until the folder is on disk, a power cut may bring the old file back.
     if (!syncFolder(target)) {
         noteSystemFailure(reason, kSyncingFolder);

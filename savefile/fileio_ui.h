@@ -29,7 +29,9 @@ std::string nativePath(const QString &path);
 class TSaveFileIo {
 public:
     // Replaced: the name no longer leads to the file that was loaded.
-    enum class WriteResult { Ok, CannotOpen, WriteFailed, Replaced };
+    // NotWritable: the file is there but this user may not write it (no
+    // permission, a read-only medium, a file marked unchangeable).
+    enum class WriteResult { Ok, CannotOpen, WriteFailed, Replaced, NotWritable };
 
     virtual ~TSaveFileIo() = default;
     // Size as the directory reports it, links followed; 0 when there is no
@@ -43,39 +45,52 @@ public:
     // The loaded file's first 8192 bytes as they are now; nothing when it
     // cannot be read or its name leads to another file.
     virtual std::optional<QByteArray> readLoaded() = 0;
-    // True when the system can tell that another program has the loaded file open.
-    virtual bool loadedOpenElsewhere() = 0;
-    // True when the loaded file is read-only: its owner may not write it (on
-    // Windows, its read-only attribute). False when it cannot be examined.
-    virtual bool loadedReadOnly() = 0;
+    // Whether the name still leads to the loaded file: Ok, CannotOpen (nothing
+    // there, or no regular file) or Replaced.
+    virtual WriteResult checkLoaded(QString *reason) = 0;
+    // Whether another program has the loaded file open, as far as the system can tell.
+    virtual platform::Sharing loadedSharing() = 0;
+    // Whether this user may write the loaded file now; Writable when it cannot be examined.
+    virtual platform::WriteAccess loadedWriteAccess() = 0;
     // Replaces `bytes.size()` bytes at `fileOffset` of the loaded file and
     // keeps every other byte. With `makeWritable` (the player agreed to it)
     // a read-only file is first made writable for its owner, nothing else
-    // about its permissions changing; without it, its permissions stay.
-    // CannotOpen when the file is gone or cannot be opened for update;
+    // about its permissions changing; without it, its permissions stay and a
+    // read-only file is NotWritable. CannotOpen when the file is gone;
     // Replaced when its name now leads to another file or a link;
-    // WriteFailed when making it writable, or any write, sync or close failed.
+    // NotWritable when this user may not write it; WriteFailed when making it
+    // writable, or any write, sync or close failed.
     virtual WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, bool makeWritable,
                                   QString *reason) = 0;
 };
 
-// The real disk. A save replaces the file atomically where the replacement
-// cannot be told from the original: the file's current bytes, with only the
-// slot changed, go to a temporary file in the same folder, which is synced to
-// disk and renamed over the original, so the file is at every moment either
-// the old or the new one. The slot is written in place, and synced, where the
-// replacement would differ (a file with more than one name, of another owner
-// or group, with other extended attributes or access lists than a new file
-// gets; a size the load does not accept), where another program has the file
-// open, and where no temporary file can be made, written for lack of space,
-// or renamed.
+// The real disk. The loaded file is kept anchored from load to save
+// (platform::FileAnchor), so that its name can be checked to lead to it
+// still. A save replaces the file atomically where the replacement cannot be
+// told from the original: the file's current bytes, with only the slot
+// changed, go to a temporary file in the same folder, which is synced to disk
+// and renamed over the original, so the file is at every moment either the
+// old or the new one. From the read of the file until the rename a write
+// lease is held; when another program opens the file meanwhile, nothing is
+// renamed and the slot goes in place, so that program's writes stay in the
+// file. The slot is written in place, and synced, where the replacement would
+// differ (a file with more than one name, of another owner or group, with
+// other extended attributes or access lists than a new file gets; a size the
+// load does not accept), where another program has the file open or the
+// system cannot tell, and where no temporary file can be made, written for
+// lack of space, or renamed.
 class TDiskSaveFileIo : public TSaveFileIo {
 public:
+    TDiskSaveFileIo() = default;
+    ~TDiskSaveFileIo() override;
+    TDiskSaveFileIo(const TDiskSaveFileIo &) = delete;
+    TDiskSaveFileIo &operator=(const TDiskSaveFileIo &) = delete;
     std::optional<std::uint64_t> fileSize(const QString &path, QString *reason) override;
     std::optional<QByteArray> load(const QString &path, QString *reason) override;
     std::optional<QByteArray> readLoaded() override;
-    bool loadedOpenElsewhere() override;
-    bool loadedReadOnly() override;
+    WriteResult checkLoaded(QString *reason) override;
+    platform::Sharing loadedSharing() override;
+    platform::WriteAccess loadedWriteAccess() override;
     WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, bool makeWritable,
                           QString *reason) override;
 
@@ -90,23 +105,33 @@ protected:
     virtual platform::TemporaryFile openTemporary(const std::string &target);
     // Runs after the new contents are written and synced, before they replace the file.
     virtual void beforeReplace() {}
+    // Runs after the names were exchanged, before the lease is let go.
+    virtual void afterExchange() {}
+    // Exchanges the temporary file and the original in one step, where the
+    // file system can (the replaced file then stays at the temporary's name).
+    virtual platform::ExchangeResult exchangeFiles(const std::string &from, const std::string &to);
     // Renames the temporary file over the original.
     virtual bool replaceFile(const std::string &from, const std::string &to);
     // Makes the rename durable.
     virtual bool syncFolder(const std::string &path);
-    // Gives the owner write permission to the file at `path` if it is `identity`.
-    virtual bool makeOwnerWritable(const std::string &path, const platform::FileIdentity &identity);
+    // Gives the owner write permission to the file at `path` if it is the anchored one.
+    virtual bool makeOwnerWritable(const std::string &path, const platform::FileAnchor &anchor);
 
 private:
     struct Loaded {
         std::string path; // resolved when loaded: absolute, links followed
-        platform::FileIdentity identity;
+        platform::FileAnchor anchor;
     };
 
     // Opens the loaded file, for reading or for update, if its name still leads to it.
     WriteResult openLoaded(platform::OpenedFile &opened, bool forUpdate, QString *reason);
     WriteResult writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, QString *reason);
+    // The atomic replacement, with the lease held; nothing when the slot is
+    // to go in place instead.
+    std::optional<WriteResult> replaceAtomically(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes,
+                                                 QString *reason);
     void discard(platform::TemporaryFile &temp);
+    void unload();
 
     std::optional<Loaded> m_loaded;
 };

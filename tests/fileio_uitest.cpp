@@ -86,6 +86,16 @@ extern "C" int rename(const char *from, const char *to) noexcept
     return real(from, to);
 }
 
+extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned flags) noexcept
+{
+    if (const int error = syscalls::renameError) {
+        errno = error;
+        return -1;
+    }
+    static const auto real = realCall<int (*)(int, const char *, int, const char *, unsigned)>("renameat2");
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
 #endif
 
 namespace {
@@ -195,6 +205,12 @@ protected:
         m_temporary = temp.descriptor;
         return temp;
     }
+    platform::ExchangeResult exchangeFiles(const std::string &from, const std::string &to) override
+    {
+        if (fault == Fault::FailingRename)
+            return platform::ExchangeResult::Failed;
+        return TDiskSaveFileIo::exchangeFiles(from, to);
+    }
     bool replaceFile(const std::string &from, const std::string &to) override
     {
         return fault != Fault::FailingRename && TDiskSaveFileIo::replaceFile(from, to);
@@ -207,13 +223,13 @@ protected:
         }
         return TDiskSaveFileIo::syncFolder(path);
     }
-    bool makeOwnerWritable(const std::string &path, const platform::FileIdentity &identity) override
+    bool makeOwnerWritable(const std::string &path, const platform::FileAnchor &anchor) override
     {
         if (fault == Fault::FailingPermissionChange) {
             failWith(kInjectedError);
             return false;
         }
-        return TDiskSaveFileIo::makeOwnerWritable(path, identity);
+        return TDiskSaveFileIo::makeOwnerWritable(path, anchor);
     }
 
 private:
@@ -335,8 +351,9 @@ private slots:
             << int(Fault::NoTemporaryFailingSync) << none << kWriteFailed << failed(u"ディスクへの同期");
         QTest::newRow("in place, failing close after sync")
             << int(Fault::NoTemporaryFailingClose) << none << kWriteFailed << failed(u"ファイルを閉じる");
+        // The name is looked at before the question: there is nothing to ask about.
         QTest::newRow("file deleted") << int(Fault::None) << "deleted" << kMissing
-                                      << systemFailure(QStringLiteral("ファイルを開く"), kNoSuchFile);
+                                      << systemFailure(QStringLiteral("ファイルの確認"), kNoSuchFile);
         QTest::newRow("replaced by a directory") << int(Fault::None) << "directory" << kMissing << kNotRegular;
         QTest::newRow("replaced by another file") << int(Fault::None) << "other file" << kReplaced << kOtherFile;
         QTest::newRow("replaced by another file, in place")
@@ -379,11 +396,12 @@ private slots:
         slotBytes(*t.w, 1)[2000] ^= 0xFF;
         const std::size_t before = t.prompter.shown.size();
         t.saveAnswering(true);
-        // The committed slot stays in memory: its checksum is the recomputed one.
+        // The committed slot stays in memory: its checksum is the recomputed
+        // one. A file gone or replaced is told before the question, and
+        // nothing is committed.
         quorvane::SaveImage check = saveImage(*t.w);
         quorvane::slotChecksum(check, 0);
-        QCOMPARE(check[0], saveImage(*t.w)[0]);
-        QCOMPARE(check[1], saveImage(*t.w)[1]);
+        QCOMPARE(check[0] == saveImage(*t.w)[0] && check[1] == saveImage(*t.w)[1], change.isEmpty());
         const QByteArray slot(reinterpret_cast<const char *>(saveImage(*t.w).data()), 2730);
         const int files = change == "deleted" || change == "directory" ? 1 : 2;
         if (message.isEmpty()) {
@@ -396,7 +414,8 @@ private slots:
             QCOMPARE(filesIn(dir).size(), files); // no temporary left
             return;
         }
-        QCOMPARE(t.prompter.shown.size(), before + 2);
+        // A file gone or replaced is told at once, without a question.
+        QCOMPARE(t.prompter.shown.size(), before + (change.isEmpty() ? 2 : 1));
         QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));
         QCOMPARE(t.prompter.shown.back().text, message);
         QCOMPARE(t.prompter.shown.back().details, details(path, found));
@@ -787,12 +806,14 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = writeFile(dir, "stale.srm", makeSaveBytes({1}));
-        writeFile(dir, ".stale.srm.quorvane-a1b2C3", QByteArray(8192, 's'));
-        writeFile(dir, ".other.srm.quorvane-a1b2C3", QByteArray(8192, 'o')); // another file's
+        writeFile(dir, ".stale.srm.quorvane-tmp-0123456789abcdef", QByteArray(8192, 's'));
+        writeFile(dir, ".other.srm.quorvane-tmp-0123456789abcdef", QByteArray(8192, 'o')); // another file's
+        writeFile(dir, ".stale.srm.quorvane-backup", QByteArray(8192, 'p'));               // the player's own
         WindowUnderTest t;
         t.openThroughMenu(path);
         QVERIFY(t.saveWithYes());
-        QCOMPARE(filesIn(dir), QStringList({".other.srm.quorvane-a1b2C3", "stale.srm"}));
+        QCOMPARE(filesIn(dir), QStringList({".other.srm.quorvane-tmp-0123456789abcdef", ".stale.srm.quorvane-backup",
+                                            "stale.srm"}));
     }
 
     // An emulator that keeps the save open goes on writing to the file it
@@ -802,8 +823,12 @@ private slots:
         QTemporaryDir dir;
         const QByteArray original = makeSaveBytes({1});
         const QString path = writeFile(dir, "held.srm", original);
-        if (!platform::openedElsewhere(nativePath(path)))
-            QSKIP("this system cannot tell whether another program has a file open");
+        {
+            TDiskSaveFileIo probe;
+            QVERIFY(probe.load(path, nullptr));
+            if (probe.loadedSharing() != platform::Sharing::Alone)
+                QSKIP("this system cannot tell whether another program has a file open");
+        }
         WindowUnderTest t;
         t.openThroughMenu(path);
         slotBytes(*t.w, 1)[100] ^= 0x5A;

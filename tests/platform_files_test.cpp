@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,7 +23,12 @@
 #define write _write
 #else
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #endif
 
@@ -169,6 +175,19 @@ constexpr int kNoSuchFile = ENOENT;
 #endif
 
 // Write-protects a new file as chmod a-w does (on Windows: the read-only attribute).
+// The file a path names, anchored for the test's lifetime.
+struct Anchored {
+    explicit Anchored(const fs::path &p)
+    {
+        OpenedFile opened = openRegularFile(utf8(p), false);
+        anchor = anchorFile(opened);
+    }
+    ~Anchored() { releaseAnchor(anchor); }
+    Anchored(const Anchored &) = delete;
+    Anchored &operator=(const Anchored &) = delete;
+    FileAnchor anchor;
+};
+
 void putReadOnly(const fs::path &p, const std::string &bytes)
 {
     put(p, bytes);
@@ -187,30 +206,29 @@ TEST_F(Files, OnlyTheNamedFileIsMadeWritableAndOnlyForItsOwner)
     const fs::path file = dir / "locked.srm";
     putReadOnly(file, "x");
     ASSERT_TRUE(readOnly(file));
-    const FileAt at = regularFileAt(utf8(file));
-    ASSERT_EQ(at.error, OpenError::None);
-    EXPECT_TRUE(makeOwnerWritable(utf8(file), at.identity));
+    const Anchored at(file);
+    EXPECT_TRUE(makeOwnerWritable(utf8(file), at.anchor));
     EXPECT_FALSE(readOnly(file));
 #ifndef _WIN32 // Windows keeps one read-only attribute
     EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
 #endif
     EXPECT_TRUE(std::ofstream(file, std::ios::binary | std::ios::app).good());
-    EXPECT_TRUE(makeOwnerWritable(utf8(file), at.identity)); // already writable: nothing to do
+    EXPECT_TRUE(makeOwnerWritable(utf8(file), at.anchor)); // already writable: nothing to do
 
     // Another file at the name is left alone, and so is what a link there leads to.
     const fs::path other = dir / "other.srm";
     putReadOnly(other, "y");
-    EXPECT_FALSE(makeOwnerWritable(utf8(other), at.identity));
+    EXPECT_FALSE(makeOwnerWritable(utf8(other), at.anchor));
     EXPECT_EQ(lastError(), 0);
     EXPECT_TRUE(readOnly(other));
 #ifndef _WIN32 // symbolic links need rights of their own on Windows
-    const FileAt otherAt = regularFileAt(utf8(other));
+    const Anchored otherAt(other);
     fs::create_symlink(other, dir / "link.srm");
-    EXPECT_FALSE(makeOwnerWritable(utf8(dir / "link.srm"), otherAt.identity));
+    EXPECT_FALSE(makeOwnerWritable(utf8(dir / "link.srm"), otherAt.anchor));
     EXPECT_TRUE(readOnly(other));
 #endif
-    EXPECT_FALSE(makeOwnerWritable(utf8(dir), at.identity));
-    EXPECT_FALSE(makeOwnerWritable(utf8(dir / "missing.srm"), at.identity));
+    EXPECT_FALSE(makeOwnerWritable(utf8(dir), at.anchor));
+    EXPECT_FALSE(makeOwnerWritable(utf8(dir / "missing.srm"), at.anchor));
     EXPECT_EQ(lastError(), kNoSuchFile);
 }
 
@@ -248,9 +266,8 @@ TEST_F(Files, MakingWritableClearsOnlyTheReadOnlyAttribute)
     ASSERT_TRUE(SetFileAttributesW(marked.c_str(), kept | FILE_ATTRIBUTE_READONLY));
     ASSERT_TRUE(SetFileAttributesW(plain.c_str(), FILE_ATTRIBUTE_READONLY));
     for (const fs::path &file : {marked, plain}) {
-        const FileAt at = regularFileAt(utf8(file));
-        ASSERT_EQ(at.error, OpenError::None);
-        EXPECT_TRUE(makeOwnerWritable(utf8(file), at.identity));
+        const Anchored at(file);
+        EXPECT_TRUE(makeOwnerWritable(utf8(file), at.anchor));
         EXPECT_EQ(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     }
     EXPECT_EQ(GetFileAttributesW(marked.c_str()) & kept, kept);
@@ -306,14 +323,20 @@ TEST_F(Files, OpenRegularFileTellsWhatIsThere)
     EXPECT_EQ(readAt(opened.descriptor, 0, 20), std::optional<std::string>(std::string("0123456789\0\0ab", 14)));
     EXPECT_TRUE(closeFile(opened.descriptor));
 
-    // A file made anew under the name is another file, even where the file
-    // system gives it the freed inode number.
-    fs::remove(file);
-    put(file, "0123456789");
+    // A file made anew under the name is another file than the anchored one,
+    // even where the file system hands out freed inode numbers: an anchored
+    // file's number is not freed.
+    {
+        const Anchored loaded(file);
+        fs::remove(file);
+        put(file, "0123456789");
+        const auto anchored = identityOf(loaded.anchor);
+        ASSERT_TRUE(anchored.has_value());
 #ifdef _WIN32
-    if (!underWine()) // Wine's file indexes are the host's inode numbers, which come back
+        if (!underWine()) // Wine's file indexes are the host's inode numbers, which come back
 #endif
-        EXPECT_FALSE(regularFileAt(utf8(file)).identity == opened.identity);
+            EXPECT_FALSE(regularFileAt(utf8(file)).identity == *anchored);
+    }
 
     EXPECT_EQ(openRegularFile(utf8(dir / "missing.srm"), false).error, OpenError::Missing);
     EXPECT_EQ(regularFileAt(utf8(dir / "missing.srm")).error, OpenError::Missing);
@@ -333,21 +356,104 @@ TEST_F(Files, OpenRegularFileTellsWhatIsThere)
 #endif
 }
 
-TEST_F(Files, OpenedElsewhere)
+TEST_F(Files, WriteLeaseTellsOfOtherOpeners)
 {
     const fs::path file = dir / "held.srm";
     put(file, "x");
-    const auto alone = openedElsewhere(utf8(file));
-    if (!alone)
+    const Anchored loaded(file);
+    const Sharing alone = takeWriteLease(loaded.anchor, utf8(file));
+    releaseWriteLease(loaded.anchor);
+    if (alone == Sharing::CannotTell || alone == Sharing::CannotTellRemote)
         GTEST_SKIP() << "this system or file system cannot tell";
-    EXPECT_FALSE(*alone);
+    EXPECT_EQ(alone, Sharing::Alone);
     {
         std::ifstream holder(file, std::ios::binary);
         ASSERT_TRUE(holder.is_open());
-        EXPECT_EQ(openedElsewhere(utf8(file)), std::optional<bool>(true));
+        EXPECT_EQ(takeWriteLease(loaded.anchor, utf8(file)), Sharing::OpenElsewhere);
+        releaseWriteLease(loaded.anchor);
     }
-    EXPECT_EQ(openedElsewhere(utf8(file)), std::optional<bool>(false));
+    EXPECT_EQ(takeWriteLease(loaded.anchor, utf8(file)), Sharing::Alone);
+    EXPECT_FALSE(writeLeaseBroken());
+#ifndef _WIN32
+    // A program that opens the file while the lease is held is told of and
+    // let in at once, long before the system's own break time (45 s).
+    const auto start = std::chrono::steady_clock::now();
+    std::thread opener([&] { std::ofstream(file, std::ios::binary | std::ios::app) << "y"; });
+    opener.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(writeLeaseBroken());
+    EXPECT_EQ(contents(file), "xy");
+#endif
+    releaseWriteLease(loaded.anchor);
 }
+
+#ifndef _WIN32
+// What a save meets on files it may or may not write.
+TEST_F(Files, WriteAccessTellsWhatTheSaveMeets)
+{
+    const fs::path plain = dir / "plain.srm", locked = dir / "locked.srm";
+    put(plain, "x");
+    putReadOnly(locked, "x");
+    EXPECT_EQ(writeAccess(utf8(plain), *fileFacts(utf8(plain))), WriteAccess::Writable);
+    EXPECT_EQ(writeAccess(utf8(locked), *fileFacts(utf8(locked))), WriteAccess::ReadOnly);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's file, an unchangeable file and a read-only mount need root";
+    // Another user (nobody) meets a file of root's, mode 0644.
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(100);
+        const auto facts = fileFacts(utf8(plain));
+        ::_exit(facts ? static_cast<int>(writeAccess(utf8(plain), *facts)) : 101);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(WriteAccess::Denied));
+
+    const int fd = ::open(utf8(plain).c_str(), O_RDONLY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        int immutable = flags | FS_IMMUTABLE_FL;
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &immutable) == 0) {
+            EXPECT_EQ(writeAccess(utf8(plain), *fileFacts(utf8(plain))), WriteAccess::Locked);
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+    }
+    if (fd >= 0)
+        ::close(fd);
+
+    const fs::path view = dir / "read-only view";
+    fs::create_directory(view);
+    if (::mount(utf8(dir).c_str(), utf8(view).c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "this machine cannot mount";
+    if (::mount(nullptr, utf8(view).c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+        const fs::path there = view / "plain.srm";
+        EXPECT_EQ(writeAccess(utf8(there), *fileFacts(utf8(there))), WriteAccess::ReadOnlyMedium);
+        // The owner's permission could be given on a writable medium; not here.
+        const fs::path lockedThere = view / "locked.srm";
+        EXPECT_EQ(writeAccess(utf8(lockedThere), *fileFacts(utf8(lockedThere))), WriteAccess::ReadOnlyMedium);
+    }
+    ::umount2(utf8(view).c_str(), MNT_DETACH);
+}
+
+TEST_F(Files, ExchangeLeavesTheReplacedFileAtTheOtherName)
+{
+    const fs::path a = dir / "a", b = dir / "b";
+    put(a, "new");
+    put(b, "old");
+    const ExchangeResult result = exchangeFiles(utf8(a), utf8(b));
+    if (result == ExchangeResult::Unsupported)
+        GTEST_SKIP() << "this file system cannot exchange names";
+    ASSERT_EQ(result, ExchangeResult::Exchanged);
+    EXPECT_EQ(contents(b), "new");
+    EXPECT_EQ(contents(a), "old");
+    EXPECT_EQ(exchangeFiles(utf8(dir / "missing"), utf8(b)), ExchangeResult::Failed);
+    EXPECT_EQ(contents(b), "new");
+}
+#endif
 
 TEST_F(Files, OnlyTheEditorsOwnTemporariesOfTheFileAreStale)
 {
@@ -356,26 +462,62 @@ TEST_F(Files, OnlyTheEditorsOwnTemporariesOfTheFileAreStale)
     TemporaryFile made = createTemporaryBeside(utf8(target));
     ASSERT_GE(made.descriptor, 0);
     EXPECT_TRUE(closeFile(made.descriptor));
-    put(dir / ".save.srm.quorvane-a1B2c3", "left by a crash");
+    const std::string stale = ".save.srm.quorvane-tmp-0123456789abcdef";
+    put(dir / stale, "left by a crash");
     const std::vector<std::string> kept = {
-        ".save.srm.quorvane-abc",      // not six letters
-        ".save.srm.quorvane-abcdefg",  // seven
-        ".save.srm.quorvane-ab-def",   // not a letter or digit
-        ".other.srm.quorvane-abcdef",  // another file's
-        "save.srm.quorvane-abcdef",    // not hidden
-        ".save.srm.XXabcd",            // another program's
+        ".save.srm.quorvane-backup",                 // the player's own
+        ".save.srm.quorvane-a1B2c3",                 // six letters: anyone may type that
+        ".save.srm.quorvane-tmp-0123456789abcde",    // fifteen digits
+        ".save.srm.quorvane-tmp-0123456789abcdef0",  // seventeen
+        ".save.srm.quorvane-tmp-0123456789ABCDEF",   // not as the editor makes them
+        ".other.srm.quorvane-tmp-0123456789abcdef",  // another file's
+        "save.srm.quorvane-tmp-0123456789abcdef",    // not hidden
     };
     for (const std::string &name : kept)
         put(dir / name, "other");
-    fs::create_directory(dir / ".save.srm.quorvane-folder");
-    EXPECT_EQ(removeStaleTemporaries(utf8(target)), 2);
+    // Larger than any save: not a copy of one.
+    const std::string large = ".save.srm.quorvane-tmp-fedcba9876543210";
+    put(dir / large, std::string(16385, 'x'));
+    fs::create_directory(dir / ".save.srm.quorvane-tmp-aaaaaaaaaaaaaaaa");
+    {
+        // Only beside the loaded file: another file at the name confirms no folder.
+        const fs::path other = dir / "other.srm";
+        put(other, "other");
+        const Anchored elsewhere(other);
+        EXPECT_EQ(removeStaleTemporaries(utf8(target), elsewhere.anchor), 0);
+        EXPECT_TRUE(fs::exists(dir / stale));
+        fs::remove(other);
+    }
+    const Anchored loaded(target);
+    EXPECT_EQ(removeStaleTemporaries(utf8(target), loaded.anchor), 2);
     EXPECT_FALSE(fs::exists(fs::u8path(made.path)));
-    EXPECT_FALSE(fs::exists(dir / ".save.srm.quorvane-a1B2c3"));
+    EXPECT_FALSE(fs::exists(dir / stale));
     for (const std::string &name : kept)
         EXPECT_TRUE(fs::exists(dir / name)) << name;
-    EXPECT_TRUE(fs::exists(dir / ".save.srm.quorvane-folder"));
+    EXPECT_TRUE(fs::exists(dir / large));
+    EXPECT_TRUE(fs::exists(dir / ".save.srm.quorvane-tmp-aaaaaaaaaaaaaaaa"));
     EXPECT_EQ(contents(target), "save");
 }
+
+#ifndef _WIN32 // symbolic links need rights of their own on Windows
+// The folder swapped for a link to another folder after the load: nothing
+// there is the editor's to remove.
+TEST_F(Files, SwappedFolderKeepsItsFiles)
+{
+    const fs::path folder = dir / "saves", elsewhere = dir / "elsewhere";
+    fs::create_directories(folder);
+    fs::create_directories(elsewhere);
+    put(folder / "s.srm", "loaded");
+    put(elsewhere / "s.srm", "another");
+    const std::string name = ".s.srm.quorvane-tmp-0123456789abcdef";
+    put(elsewhere / name, "the player's");
+    const Anchored loaded(folder / "s.srm");
+    fs::rename(folder, dir / "moved");
+    fs::create_directory_symlink(elsewhere, folder);
+    EXPECT_EQ(removeStaleTemporaries(utf8(folder / "s.srm"), loaded.anchor), 0);
+    EXPECT_EQ(contents(elsewhere / name), "the player's");
+}
+#endif
 
 TEST_F(Files, FailedReplaceLeavesBothFiles)
 {
@@ -407,7 +549,10 @@ TEST_F(Files, PathsPastTheOldWindowsLimit)
     const auto facts = fileFacts(utf8(file));
     ASSERT_TRUE(facts.has_value());
     EXPECT_EQ(facts->size, 3u);
-    EXPECT_TRUE(makeOwnerWritable(utf8(file), regularFileAt(utf8(file)).identity));
+    {
+        const Anchored loaded(file);
+        EXPECT_TRUE(makeOwnerWritable(utf8(file), loaded.anchor));
+    }
     const TemporaryFile temp = createTemporaryBeside(utf8(file));
     ASSERT_GE(temp.descriptor, 0);
     ASSERT_EQ(write(temp.descriptor, "new", 3), 3);

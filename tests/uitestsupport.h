@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     bool askYesNo(QWidget *, const QString &caption, const QString &text, const QString &details) override
     {
         shown.push_back({"question", caption, text, details});
+        if (duringQuestion)
+            duringQuestion();
         if (answers.empty())
             return false;
         const bool yes = answers.front();
@@ -58,6 +61,9 @@ public:
     std::deque<bool> answers;
     std::deque<QString> openNames;
     QString lastFilter;
+    // Runs while a question is open, before it is answered: what another
+    // program does meanwhile.
+    std::function<void()> duringQuestion;
 };
 
 // Slot offsets used by fixtures.
