@@ -236,19 +236,56 @@ private:
     int m_temporary = -1;
 };
 
-// Stops for good after the new contents are written, before they replace the file.
+// Stops for good at one step of a save, until the test kills the process.
 class HangingDisk : public TDiskSaveFileIo {
 public:
     QString marker;
+    QString step; // one of kSaveSteps
 
 protected:
-    void beforeReplace() override
+    platform::TemporaryFile openTemporary(const std::string &target) override
     {
+        platform::TemporaryFile temp = TDiskSaveFileIo::openTemporary(target);
+        m_temporary = temp.descriptor;
+        at("temporary made");
+        return temp;
+    }
+    platform::WriteError writeBytes(int descriptor, std::uint64_t offset, const char *data, std::size_t size) override
+    {
+        const platform::WriteError error = TDiskSaveFileIo::writeBytes(descriptor, offset, data, size);
+        at(descriptor == m_temporary ? "temporary written" : "written in place");
+        return error;
+    }
+    platform::WriteError syncFile(int descriptor) override
+    {
+        const platform::WriteError error = TDiskSaveFileIo::syncFile(descriptor);
+        at(descriptor == m_temporary ? "temporary synced" : "synced in place");
+        return error;
+    }
+    void beforeReplace() override { at("before the rename"); }
+    void afterExchange() override { at("names exchanged"); }
+    bool syncFolder(const std::string &path) override
+    {
+        at("renamed");
+        return TDiskSaveFileIo::syncFolder(path);
+    }
+
+private:
+    void at(const char *now)
+    {
+        if (step != QLatin1String(now))
+            return;
         QFile(marker).open(QIODevice::WriteOnly);
         for (;;) // hangs here until the test kills the process: the hang is the fault under test
             std::this_thread::sleep_for(std::chrono::hours(1));
     }
+    int m_temporary = -1;
 };
+
+// Every step of both ways a save goes, in order; the in-place ones are met
+// with a second name on the file.
+const QStringList kSaveSteps = {"temporary made",   "temporary written", "temporary synced", "before the rename",
+                                "names exchanged", "renamed",           "written in place", "synced in place"};
 
 const QString kWriteFailed = QStringLiteral("データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
 const QString kMissing = QStringLiteral("保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
@@ -974,28 +1011,61 @@ private slots:
     }
 #endif
 
-    void killedDuringSaveLeavesTheOriginal()
+    // Killed at any step, the name shows the whole old file or the whole new one.
+    void killedDuringSaveLeavesOldOrNew_data()
     {
+        QTest::addColumn<QString>("step");
+        for (const QString &step : kSaveSteps)
+            QTest::newRow(step.toUtf8().constData()) << step;
+    }
+    void killedDuringSaveLeavesOldOrNew()
+    {
+        QFETCH(QString, step);
         QTemporaryDir dir;
         const QByteArray original = makeSaveBytes({1});
         const QString path = writeFile(dir, "killed.srm", original);
+        if (step.endsWith(QLatin1String("in place"))) {
+#ifdef _WIN32
+            QVERIFY(CreateHardLinkW(reinterpret_cast<const wchar_t *>(dir.filePath("second.srm").utf16()),
+                                    reinterpret_cast<const wchar_t *>(path.utf16()), nullptr));
+#else
+            QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("second.srm")).constData()) == 0);
+#endif
+        }
         const QString marker = dir.filePath("written");
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hang-in-save"), path, marker});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hang-in-save"), path, marker, step});
         QVERIFY(child.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+        if (!QTest::qWaitFor([&] { return QFile::exists(marker) || child.state() == QProcess::NotRunning; }, 20000))
+            QFAIL("the save never reached the step");
+        if (child.state() == QProcess::NotRunning) {
+            if (step == QLatin1String("names exchanged"))
+                QSKIP("this file system exchanges no names");
+            QFAIL("the save ended without the step");
+        }
         child.kill();
         QVERIFY(child.waitForFinished(10000));
-        QCOMPARE(readFile(path), original);
+        QByteArray saved = original;
+        saved.replace(2, int(quorvane::kSlotSize), QByteArray(int(quorvane::kSlotSize), char(0xEE)));
+        const QByteArray there = readFile(path);
+        QVERIFY2(there == original || there == saved, "a mix of the old file and the new one");
+        // Only once the new file is at the name does it show the new bytes.
+        const bool renamed = step == QLatin1String("names exchanged") || step == QLatin1String("renamed") ||
+                             step == QLatin1String("synced in place");
+        if (renamed)
+            QCOMPARE(there, saved);
+        else if (!step.endsWith(QLatin1String("in place")))
+            QCOMPARE(there, original);
     }
 };
 
 // The child of killedDuringSaveLeavesTheOriginal: writes a changed slot 1 and
 // stops between writing and replacing the file.
-static int hangInSave(const QString &path, const QString &marker)
+static int hangInSave(const QString &path, const QString &marker, const QString &step)
 {
     HangingDisk disk;
     disk.marker = marker;
+    disk.step = step;
     if (!disk.load(path, nullptr))
         return 1;
     std::array<std::uint8_t, quorvane::kSlotSize> slot{};
@@ -1034,9 +1104,10 @@ int main(int argc, char *argv[])
     if (argc == 3 && QByteArray(argv[1]) == "--save-past-size-limit")
         return saveBeyondLimit(argc, argv);
 #endif
-    if (argc == 4 && QByteArray(argv[1]) == "--hang-in-save") {
+    if (argc == 5 && QByteArray(argv[1]) == "--hang-in-save") {
         QCoreApplication app(argc, argv);
-        return hangInSave(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return hangInSave(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]));
     }
     QApplication app(argc, argv);
     FileIoTest test;

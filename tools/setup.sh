@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic xvfb xauth
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   clang-14 libclang-rt-14-dev valgrind
+  bindfs
 )
 
 missing=()
