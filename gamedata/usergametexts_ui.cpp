@@ -3,12 +3,13 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "gamedata/gametexts.h"
 #include "platform/files.h"
@@ -22,14 +23,60 @@ constexpr std::size_t kMaxTableFileSize = 64 * 1024;
 constexpr std::size_t kMaxPortraitFileSize = 1024 * 1024;
 // A portrait is decoded only when it is at most this many times its
 // picture's size in each direction: more than any screen scale needs, and
-// room for a picture drawn larger, while the whole decode (a PNG is decoded
-// at full size before it is scaled) stays below 3 MB. The file size bounds
-// nothing here: one colour at 5600 x 5600 pixels compresses to 120 KB.
+// room for a picture drawn larger. The file size bounds nothing here: one
+// colour at 5600 x 5600 pixels compresses to 120 KB.
 constexpr int kMaxPortraitScale = 32;
 
 // The pictures' sizes in the window.
 constexpr std::array<QSize, kPortraitCount> kPortraitSizes = {
     {{22, 29}, {22, 30}, {21, 29}, {19, 29}, {17, 27}, {21, 28}, {18, 30}, {22, 27}}};
+
+// What a decoder may allocate for one image while the portraits are read:
+// the largest portrait within its bound at 16 bits a channel (8 bytes a
+// pixel), the widest pixels these decoders give, rounded up to a megabyte.
+constexpr int kPortraitAllocationLimitMiB = [] {
+    qsizetype largest = 0;
+    for (const QSize &size : kPortraitSizes)
+        largest = std::max(largest, qsizetype(size.width() * kMaxPortraitScale) * size.height() * kMaxPortraitScale * 8);
+    return int((largest + (1 << 20) - 1) >> 20);
+}();
+static_assert(kPortraitAllocationLimitMiB == 6);
+
+// The formats a portrait is read in, told by the file's first bytes whatever
+// its name: each holds one picture whose header states its size, so that the
+// size is checked before anything is decoded. Other formats, those that hold
+// several pictures (ICO, CUR, GIF) among them, are not decoded at all: the
+// size that their reader states is one picture's (ICO: its directory's, not
+// that of the PNG it wraps), or none, while another is decoded.
+const char *portraitFormat(const std::string &bytes)
+{
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.starts_with("\xff\xd8\xff"))
+        return "jpeg";
+    if (bytes.starts_with("BM"))
+        return "bmp";
+    return nullptr;
+}
+
+// A second bound, should a decoder allocate more than the stated size needs.
+// QImageReader's allocation limit holds for the whole process: it is lowered
+// only while the portraits are decoded, and put back after, so that it bounds
+// no other picture of the program. The program reads its pictures on the
+// main thread alone, so none is read meanwhile.
+class PortraitAllocationLimit {
+public:
+    PortraitAllocationLimit() : before_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(kPortraitAllocationLimitMiB);
+    }
+    ~PortraitAllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    PortraitAllocationLimit(const PortraitAllocationLimit &) = delete;
+    PortraitAllocationLimit &operator=(const PortraitAllocationLimit &) = delete;
+
+private:
+    int before_;
+};
 
 std::array<QImage, kPortraitCount> userPortraits;
 
@@ -77,10 +124,9 @@ QString loadUserGameTexts(const QString &folder)
     QStringList faults;
     for (const quorvane::GameTextRules &rules : quorvane::gameTextRules()) {
         const QString name = QString::fromUtf8(rules.fileName.data(), static_cast<qsizetype>(rules.fileName.size()));
-        const QFileInfo info(dir.filePath(name));
-        if (!info.exists())
+        const platform::SmallFile file = platform::readSmallFile(dir.filePath(name).toStdString(), kMaxTableFileSize);
+        if (file.outcome == platform::SmallFile::Outcome::Missing)
             continue;
-        const platform::SmallFile file = platform::readSmallFile(info.filePath().toStdString(), kMaxTableFileSize);
         if (file.outcome == platform::SmallFile::Outcome::Unreadable) {
             faults << QStringLiteral("%1: 読み込めません。").arg(name);
             continue;
@@ -96,17 +142,19 @@ QString loadUserGameTexts(const QString &folder)
         else if (!check.ok())
             faults << QStringLiteral("%1 %2 行目: %3").arg(name).arg(check.line).arg(reasonText(check, rules));
     }
+    const PortraitAllocationLimit allocationLimit;
     for (int k = 0; k < kPortraitCount; ++k) {
         const QString name = portraitFileName(k);
-        const QFileInfo info(dir.filePath(name));
-        if (!info.exists())
+        const platform::SmallFile file = platform::readSmallFile(dir.filePath(name).toStdString(), kMaxPortraitFileSize);
+        if (file.outcome == platform::SmallFile::Outcome::Missing)
             continue;
-        const platform::SmallFile file = platform::readSmallFile(info.filePath().toStdString(), kMaxPortraitFileSize);
+        const char *format = file.outcome == platform::SmallFile::Outcome::Read ? portraitFormat(file.bytes) : nullptr;
         QImage image;
-        if (file.outcome == platform::SmallFile::Outcome::Read) {
+        if (format) {
             QByteArray bytes = QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
             QBuffer buffer(&bytes);
-            QImageReader reader(&buffer);
+            QImageReader reader(&buffer, format);
+            reader.setAutoDetectImageFormat(false); // no other decoder takes the bytes
             const QSize shown = portraitSize(k);
             const QSize bound(shown.width() * kMaxPortraitScale, shown.height() * kMaxPortraitScale);
             const QSize stated = reader.size(); // from the header; nothing decoded yet

@@ -16,8 +16,9 @@ QString userGameTextFolder();
 // Every table and portrait back to the compiled-in one, then each table file
 // (items.txt, ...) and portrait (img00.png .. img07.png) present in `folder`
 // that keeps its rules replaces its table or portrait. A missing folder or
-// file is no fault. Only regular files are read, and no more of them than
-// their size limit (64 KiB a table, 1 MiB a portrait). Returns the message
+// file is no fault; a link that leads nowhere is named as unreadable. Only
+// regular files are read, and no more of them than their size limit (64 KiB
+// a table, 1 MiB a portrait). Returns the message
 // that names each file not used, with the line at fault; empty when there is
 // none. Runs before the window reads the tables.
 QString loadUserGameTexts(const QString &folder);
@@ -28,7 +29,8 @@ QSize portraitSize(int k);
 
 // Portrait k (0..7) at `size`: the user's image when one was loaded, scaled
 // to fit when it has another size, else the compiled-in one. A user's image
-// is decoded straight to fit portraitSize(k) and kept at that size; one that
-// states a size over 32 times the picture's in either direction is not
-// decoded at all.
+// is decoded straight to fit portraitSize(k) and kept at that size. Only
+// PNG, JPEG and BMP are decoded, told by the content whatever the name, and
+// only when the header states a size of at most 32 times the picture's in
+// either direction; nothing else is decoded at all.
 QPixmap portraitPixmap(int k, QSize size);

@@ -143,11 +143,13 @@ ExchangeResult exchangeFiles(const std::string &from, const std::string &to);
 
 // The whole content of a small file. Only a regular file is opened and read
 // (symbolic links followed); a folder, pipe, device or socket is Unreadable
-// and is never waited for. At most `limit` + 1 bytes are read: a file that
-// yields more than `limit` is TooLarge, whatever size the system reports for
-// it (files of /proc report 0 and may never end).
+// and is never waited for. Missing when there is nothing at the path (no
+// entry, or a folder on the way missing); a symbolic link that leads to
+// nothing or round in a loop is Unreadable. At most `limit` + 1 bytes are
+// read: a file that yields more than `limit` is TooLarge, whatever size the
+// system reports for it (files of /proc report 0 and may never end).
 struct SmallFile {
-    enum class Outcome { Read, Unreadable, TooLarge };
+    enum class Outcome { Read, Missing, Unreadable, TooLarge };
     Outcome outcome = Outcome::Unreadable;
     std::string bytes; // when Read
 };

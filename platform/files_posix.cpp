@@ -446,12 +446,26 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit)
     // The type is checked before the open, so that no device is opened, and
     // again on the open file, which may be another one by then; O_NONBLOCK
     // keeps the open of a pipe from waiting for a writer.
+    // A name that stat() cannot follow is Missing only when there is no
+    // entry at all: a link that leads nowhere or round in a loop is there.
+    const auto nothingAt = [&path] {
+        struct stat own {};
+        return ::lstat(path.c_str(), &own) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    };
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(path.c_str(), &st) != 0) {
+        if ((errno == ENOENT || errno == ENOTDIR) && nothingAt())
+            result.outcome = SmallFile::Outcome::Missing;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode))
         return result;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == ENOENT && nothingAt()) // removed since
+            result.outcome = SmallFile::Outcome::Missing;
         return result;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return result;

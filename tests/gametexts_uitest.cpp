@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -302,6 +305,45 @@ private slots:
                  QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\n%2: %3")
                      .arg(QDir::toNativeSeparators(folder), name, fault));
 #endif
+    }
+
+    // A name that leads nowhere, through a link to a missing file or a link
+    // to itself, is named like any file that cannot be read; only a name
+    // with nothing behind it is no fault.
+    void linksThatLeadNowhereAreNamed_data()
+    {
+        QTest::addColumn<QString>("kind"); // "dangling", "loop" or "missing"
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault"); // empty: no message
+        QTest::newRow("table linked to a missing file") << "dangling" << "items.txt" << QStringLiteral("読み込めません。");
+        QTest::newRow("table linked to itself") << "loop" << "items.txt" << QStringLiteral("読み込めません。");
+        QTest::newRow("table missing") << "missing" << "items.txt" << QString();
+        QTest::newRow("portrait linked to a missing file")
+            << "dangling" << "img06.png" << QStringLiteral("画像として読み込めません。");
+        QTest::newRow("portrait linked to itself") << "loop" << "img06.png" << QStringLiteral("画像として読み込めません。");
+        QTest::newRow("portrait missing") << "missing" << "img06.png" << QString();
+    }
+    void linksThatLeadNowhereAreNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        QVERIFY(QDir().mkpath(folder));
+        const std::filesystem::path path(QString(folder + u'/' + name).toStdU16String());
+        std::error_code error;
+        if (kind == "dangling")
+            std::filesystem::create_symlink(path.parent_path() / "gone", path, error);
+        else if (kind == "loop")
+            std::filesystem::create_symlink(path, path, error);
+        if (error) // Windows makes symbolic links only with a privilege or in developer mode
+            QSKIP(qPrintable(QStringLiteral("no symbolic link: %1").arg(QString::fromStdString(error.message()))));
+        QCOMPARE(QFileInfo(folder + u'/' + name).exists(), false); // what the name leads to is not there
+        const QString faults = loadUserGameTexts(folder);
+        if (fault.isEmpty())
+            QCOMPARE(faults, QString());
+        else
+            QCOMPARE(faults, QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n（%1）\n%2: %3")
+                                 .arg(QDir::toNativeSeparators(folder), name, fault));
     }
 
     // A portrait is decoded only when its stated size is at most 32 times

@@ -106,7 +106,8 @@ TEST_F(Files, FactsAndStates)
 }
 
 // A small file is read whole; what is no regular file is not read at all, and
-// nothing is read past the limit, whatever size the file reports.
+// nothing is read past the limit, whatever size the file reports. Only a name
+// with nothing behind it is missing: a link that leads nowhere is there.
 TEST_F(Files, SmallFilesAreReadUpToTheirLimit)
 {
     using O = SmallFile::Outcome;
@@ -116,6 +117,13 @@ TEST_F(Files, SmallFilesAreReadUpToTheirLimit)
     put(dir / "over.txt", std::string(limit + 1, 'o'));
     put(dir / "empty.txt", "");
     fs::create_directory(dir / "folder.txt");
+    // Links that lead nowhere: to a missing file, and to themselves. Windows
+    // makes symbolic links only with a privilege or in developer mode.
+    std::error_code noLink;
+    fs::create_symlink(dir / "gone.txt", dir / "dangling.txt", noLink);
+    const bool dangling = !noLink;
+    fs::create_symlink(dir / "loop.txt", dir / "loop.txt", noLink);
+    const bool loop = !noLink;
     bool pipe = false, endless = false, large = false;
     std::optional<std::string> named;
 #ifndef _WIN32
@@ -153,7 +161,10 @@ TEST_F(Files, SmallFilesAreReadUpToTheirLimit)
         {"over.txt", true, O::TooLarge, {}},
         {"empty.txt", true, O::Read, {}},
         {"folder.txt", true, O::Unreadable, {}},
-        {"missing.txt", true, O::Unreadable, {}},
+        {"missing.txt", true, O::Missing, {}},
+        {"missing/x.txt", true, O::Missing, {}},
+        {"dangling.txt", dangling, O::Unreadable, {}},
+        {"loop.txt", loop, O::Unreadable, {}},
         {"pipe.txt", pipe, O::Unreadable, {}},
         {"endless.txt", endless, O::Unreadable, {}},
         {"large.txt", large, O::TooLarge, {}},
