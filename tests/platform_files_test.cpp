@@ -480,7 +480,9 @@ TEST_F(Files, OnlyTheEditorsOwnTemporariesOfTheFileAreStale)
         ".save.srm.quorvane-a1B2c3",                 // six letters: anyone may type that
         ".save.srm.quorvane-tmp-0123456789abcde",    // fifteen digits
         ".save.srm.quorvane-tmp-0123456789abcdef0",  // seventeen
+#ifndef _WIN32 // Windows names differ not by case
         ".save.srm.quorvane-tmp-0123456789ABCDEF",   // not as the editor makes them
+#endif
         ".other.srm.quorvane-tmp-0123456789abcdef",  // another file's
         "save.srm.quorvane-tmp-0123456789abcdef",    // not hidden
     };

@@ -153,17 +153,23 @@ private slots:
         QTest::newRow("png, 16 bits a channel, at the bound")
             << encoded(filled(kBound, QImage::Format_RGBA64), "png") << QString();
         QTest::newRow("png one pixel too wide") << encoded(filled(kBound + QSize(1, 0)), "png") << large;
-        QTest::newRow("jpeg") << encoded(filled(kShown), "jpeg") << QString();
-        QTest::newRow("jpeg one pixel too tall") << encoded(filled(QSize(22, kBound.height() + 1)), "jpeg") << large;
+        // A build without Qt's JPEG plugin (the Windows one) reads no JPEG at all.
+        if (QImageWriter::supportedImageFormats().contains("jpeg")) {
+            QTest::newRow("jpeg") << encoded(filled(kShown), "jpeg") << QString();
+            QTest::newRow("jpeg one pixel too tall")
+                << encoded(filled(QSize(22, kBound.height() + 1)), "jpeg") << large;
+        }
         QTest::newRow("bmp") << encoded(filled(kShown), "bmp") << QString();
         QTest::newRow("bmp one pixel too wide") << encoded(filled(QSize(kBound.width() + 1, 30)), "bmp") << large;
         const QByteArray hugePng = encoded(filled(QSize(5600, 5600), QImage::Format_Mono), "png");
         QTest::newRow("ico listing 22 x 30, wrapping a 5600 x 5600 png") << iconWrapping(hugePng, kShown) << image;
-        QTest::newRow("ico") << encoded(filled(kShown), "ico") << image;
+        if (QImageWriter::supportedImageFormats().contains("ico"))
+            QTest::newRow("ico") << encoded(filled(kShown), "ico") << image;
         QTest::newRow("cur") << iconWrapping(encoded(filled(kShown), "png"), kShown, 2) << image;
         QTest::newRow("gif") << gifOf(kShown) << image;
         for (const char *format : {"pbm", "pgm", "ppm", "xbm", "xpm"})
-            QTest::newRow(format) << encoded(filled(kShown), format) << image;
+            if (QImageWriter::supportedImageFormats().contains(format))
+                QTest::newRow(format) << encoded(filled(kShown), format) << image;
         // Whatever else the installed plugins read and write.
         const QList<QByteArray> covered = {"png", "jpeg", "jpg", "bmp", "ico", "cur", "gif",
                                            "pbm", "pgm", "ppm", "xbm", "xpm"};
