@@ -88,6 +88,18 @@ QStringList commandLinePaths(int argc, char *argv[])
     return paths;
 }
 
+// An unguarded start is said in the window too, once it is shown: started
+// from a menu, the editor has no terminal to read standard error.
+void reportUnguardedStart(TFrmMain &frmMain, const std::string &problem)
+{
+    if (problem.empty())
+        return;
+    const QString text = QStringLiteral("二重起動を防ぐロックを作れないため、ロックなしで起動しました。"
+                                        "同じユーザーのほかのコピーと同時に使わないでください。\n原因: %1")
+                             .arg(QString::fromLocal8Bit(problem));
+    QTimer::singleShot(0, &frmMain, [&frmMain, text] { frmMain.prompter().showError(&frmMain, text); });
+}
+
 } // namespace
 
 void reportGameTextFaults(TFrmMain &frmMain, const QString &faults)
@@ -117,10 +129,14 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
         std::fputs("Quorvane: another copy is already running for this user.\n", stderr);
         return 1;
     }
+    // Where no place can hold the lock (the user's own folders are at fault:
+    // no other user can bring this about) the editor still starts, but never
+    // in silence: one line here and a message in the window.
+    std::string unguarded;
     if (guard.state() == SingleInstanceGuard::State::Unavailable) {
-        std::string line = guard.problem();
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        std::fprintf(stderr, "Quorvane: starting without the single-instance guard: %s\n", line.c_str());
+        unguarded = guard.problem();
+        std::replace(unguarded.begin(), unguarded.end(), '\n', ' ');
+        std::fprintf(stderr, "Quorvane: starting without the single-instance guard: %s\n", unguarded.c_str());
     }
     platform::ignoreFileSizeSignal();
 
@@ -135,6 +151,7 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
         if (beforeShow)
             beforeShow(*frmMain);
         frmMain->show();
+        reportUnguardedStart(*frmMain, unguarded);
         reportGameTextFaults(*frmMain, gameTextFaults);
         QApplication::exec();
     } catch (const std::exception &e) {

@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Per-user single-instance guard. On POSIX systems an exclusive lock on a
-// file in the user's runtime folder (XDG_RUNTIME_DIR, when absolute) or,
-// where none is set, in a private folder of the user (mode 0700) in the
-// temporary folder; the system drops the lock when the process ends, so a
-// crashed copy never blocks the next start. A lock that cannot be made or checked leaves the guard unavailable.
-// On Windows the named mutex "Quorvane" (the name given), created owned; any
-// error at its creation, "already exists" among them, counts as held
-// elsewhere, and the system releases it when the process ends.
+// Per-user single-instance guard; the system drops it when the process ends,
+// so a crashed copy never blocks the next start.
+// On POSIX systems an exclusive lock (flock) on <name>.lock in the editor's
+// own folder "quorvane" (mode 0700) in the first of these places that can
+// hold it: the runtime folder (XDG_RUNTIME_DIR: absolute, not a link, of
+// this user, mode without group or other access, in a folder where no other
+// user can remove it; made when missing), the state folder ($XDG_STATE_HOME
+// or ~/.local/state) and the cache folder ($XDG_CACHE_HOME or ~/.cache),
+// each in a folder of this user that others cannot change, its missing
+// folders made with mode 0700. Every step is taken relative to the
+// folder checked before it; a link, a pipe or another user's file is never
+// used but passes on to the next place, so another user can neither turn
+// the guard off nor keep the editor from starting. Only where no place can
+// hold the lock is the guard unavailable.
+// On Windows the named mutex "Quorvane" (the name given) in the session's
+// own namespace, created owned; "already exists" or a mutex this copy may
+// not open counts as held elsewhere, any other error leaves the guard
+// unavailable, and the system releases the mutex when the process ends.
 #pragma once
 
 #include <string>
@@ -16,7 +26,7 @@ public:
     enum class State {
         Acquired,      // this copy holds the guard
         HeldElsewhere, // another copy of the same user holds it
-        Unavailable,   // the lock could not be made or checked; see problem()
+        Unavailable,   // no place can hold the lock; see problem()
     };
 
     explicit SingleInstanceGuard(const std::string &name);

@@ -1,108 +1,295 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/instance.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
-struct Attempt {
-    int fd = -1;
-    bool held = false;    // another process holds the lock
-    std::string problem;  // why no lock was made; empty when fd >= 0 or held
+// The editor's own folder in each place; the lock is <name>.lock in it.
+constexpr char kFolder[] = "quorvane";
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
 };
 
-std::string describe(const std::string &what, const std::string &path, int error)
+// A path as a message shows it: a long one is cut after its start, so that
+// the line stays readable whatever the environment holds.
+std::string shown(const std::string &path)
 {
-    return what + " " + path + ": " + std::strerror(error);
+    constexpr std::size_t kMost = 160;
+    if (path.size() <= kMost)
+        return path;
+    std::size_t cut = 100;
+    while (cut > 0 && (static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a UTF-8 sequence
+    return path.substr(0, cut) + "... (" + std::to_string(path.size()) + " bytes)";
 }
 
-// Opens and locks `path`. Only a regular lock file of our own counts: a
-// folder, a symbolic link or a file another user planted is never used.
-Attempt lockFile(const std::string &path)
+std::string systemWords(int error) { return std::strerror(error); }
+
+// Why opening a folder failed; `followed`: whether a link in its last
+// name was followed.
+std::string openFault(int error, bool followed)
 {
-    Attempt a;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        a.problem = describe("cannot open the lock file", path, errno);
-        return a;
+    switch (error) {
+    case ENOENT:
+        return "does not exist";
+    case ELOOP:
+        return followed ? systemWords(error) : "is a symbolic link";
+    case ENOTDIR:
+        return "is not a folder";
+    default:
+        return systemWords(error);
     }
+}
+
+enum class Access {
+    Sticky,             // others may add names only where they cannot remove ours (/tmp)
+    NoneWritesButOwner, // others may look, not change
+    OwnerOnly,          // the runtime folder and the editor's: no access for group or others
+};
+
+// Why the open folder `fd` cannot lead to the lock; empty when it can.
+// `rootMayOwn`: the folder a place starts from may be the system's.
+std::string folderFault(int fd, Access access, bool rootMayOwn)
+{
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        a.problem = describe("cannot examine the lock file", path, errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        a.problem = "the lock file " + path + " is not a regular file";
-    } else if (st.st_uid != ::geteuid()) {
-        a.problem = "the lock file " + path + " belongs to another user";
-    } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::fstat(fd, &st) != 0)
+        return "cannot be examined: " + systemWords(errno);
+    if (!S_ISDIR(st.st_mode))
+        return "is not a folder";
+    if (st.st_uid != ::geteuid() && !(rootMayOwn && st.st_uid == 0))
+        return "belongs to another user";
+    const mode_t others = access == Access::OwnerOnly ? mode_t(S_IRWXG | S_IRWXO) : mode_t(S_IWGRP | S_IWOTH);
+    if ((st.st_mode & others) != 0 && !(access == Access::Sticky && (st.st_mode & S_ISVTX) != 0)) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", unsigned(st.st_mode & 07777));
+        return std::string(access == Access::OwnerOnly ? "is open to other users" : "may be changed by other users") +
+               " (mode " + mode + ")";
+    }
+    return {};
+}
+
+// A place for the lock: an existing folder in which no other user can
+// remove or rename this user's names (the anchor; its links are followed,
+// it may be the system's) and the folders below it down to the editor's
+// own, each made with mode 0700 where missing and never a link. So the place
+// stays what it is from one start to the next.
+struct Step {
+    std::string name;
+    Access access;
+};
+
+struct Place {
+    std::string anchor;
+    Access anchorAccess;
+    std::vector<Step> steps;
+};
+
+// A place, or why there is none.
+struct Choice {
+    std::optional<Place> place;
+    std::string skipped;
+};
+
+enum class Outcome { Locked, Held, Unusable };
+
+struct Attempt {
+    Outcome outcome = Outcome::Unusable;
+    int fd = -1;         // the locked file, when Locked
+    std::string problem; // when Unusable
+};
+
+Attempt unusable(const std::string &path, const std::string &fault)
+{
+    return {Outcome::Unusable, -1, shown(path) + ": " + fault};
+}
+
+// Opens and locks `name` in the checked folder `dir`. Only a regular file of
+// this user counts: a link is not followed, and a pipe is opened without
+// waiting for a writer and then refused.
+Attempt lockFile(int dir, const std::string &name, const std::string &path)
+{
+    Descriptor fd(::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                           S_IRUSR | S_IWUSR));
+    if (fd.get() < 0)
+        return unusable(path, errno == ELOOP ? "is a symbolic link"
+                              : errno == EISDIR ? "is a folder"
+                                                : "cannot be opened: " + systemWords(errno));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return unusable(path, "cannot be examined: " + systemWords(errno));
+    if (!S_ISREG(st.st_mode))
+        return unusable(path, "is not a regular file");
+    if (st.st_uid != ::geteuid())
+        return unusable(path, "belongs to another user");
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK)
-            a.held = true;
-        else
-            a.problem = describe("cannot lock", path, errno);
-    } else {
-        a.fd = fd;
-        return a;
+            return {Outcome::Held, -1, {}};
+        return unusable(path, "cannot be locked: " + systemWords(errno));
     }
-    ::close(fd);
-    return a;
+    // Whatever the umask left, the next copy must be able to open it.
+    if ((st.st_mode & 0777) != (S_IRUSR | S_IWUSR))
+        ::fchmod(fd.get(), S_IRUSR | S_IWUSR);
+    return {Outcome::Locked, fd.release(), {}};
 }
 
-// The private folder <temporary folder>/<name>-<uid>, made with mode 0700 when
-// missing. Empty, with `problem` set, when it exists but is not a folder of
-// ours that only we can enter.
-std::string privateFolder(const std::string &name, std::string &problem)
+// Walks from the anchor to the editor's folder, each step relative to the
+// folder checked before it, so that nothing on the way can be swapped.
+Attempt lockAt(const Place &place, const std::string &lockName)
 {
-    const char *tmp = std::getenv("TMPDIR");
-    const std::string base = tmp && *tmp == '/' ? tmp : "/tmp";
-    const std::string folder = base + "/" + name + "-" + std::to_string(::geteuid());
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        problem = describe("cannot create the folder", folder, errno);
-        return {};
+    std::string path = place.anchor;
+    Descriptor dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+    if (dir.get() < 0)
+        return unusable(path, openFault(errno, true));
+    if (const std::string fault = folderFault(dir.get(), place.anchorAccess, true); !fault.empty())
+        return unusable(path, fault);
+    for (const Step &step : place.steps) {
+        path += (path == "/" ? "" : "/") + step.name;
+        const bool made = ::mkdirat(dir.get(), step.name.c_str(), S_IRWXU) == 0;
+        if (!made && errno != EEXIST)
+            return unusable(path, "cannot be made: " + systemWords(errno));
+        Descriptor next(
+            ::openat(dir.get(), step.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+        if (next.get() < 0)
+            return unusable(path, openFault(errno, false));
+        if (made)
+            ::fchmod(next.get(), S_IRWXU); // whatever the umask left
+        if (const std::string fault = folderFault(next.get(), step.access, false); !fault.empty())
+            return unusable(path, fault);
+        dir = std::move(next);
     }
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) {
-        problem = describe("cannot examine the folder", folder, errno);
-        return {};
+    return lockFile(dir.get(), lockName, path + "/" + lockName);
+}
+
+std::string trimmed(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// An absolute path as the folder that holds it and its last name; an empty
+// name for the root folder itself.
+std::pair<std::string, std::string> split(const std::string &absolute)
+{
+    const std::string path = trimmed(absolute);
+    const std::size_t slash = path.rfind('/');
+    if (path == "/")
+        return {"/", {}};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The runtime folder XDG_RUNTIME_DIR names, as the base-directory rules
+// require it: absolute, not a link, of this user and closed to others. In
+// the folder that holds it no other user may remove or rename it (a folder
+// only root or this user can change, or a sticky one like /tmp). A missing
+// runtime folder is made, as the window toolkit makes it anyway: the next
+// copy must find the place the first one chose.
+Choice runtimePlace()
+{
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime)
+        return {std::nullopt, "XDG_RUNTIME_DIR is not set"};
+    if (*runtime != '/')
+        return {std::nullopt, "XDG_RUNTIME_DIR " + shown(runtime) + " is not an absolute path"};
+    auto [holder, name] = split(runtime);
+    if (name.empty())
+        return {std::nullopt, "XDG_RUNTIME_DIR is the root folder"};
+    return {Place{holder, Access::Sticky, {{name, Access::OwnerOnly}, {kFolder, Access::OwnerOnly}}}, {}};
+}
+
+// $<variable> when absolute, else $HOME/<underHome>: a base folder of the
+// user's own. A missing base is made in the folder that holds it.
+Choice homePlace(const char *variable, const std::vector<std::string> &underHome)
+{
+    if (const char *value = std::getenv(variable); value && *value == '/') {
+        struct stat st {};
+        if (::stat(value, &st) != 0 && errno == ENOENT) {
+            auto [holder, name] = split(value);
+            return {Place{holder, Access::NoneWritesButOwner,
+                          {{name, Access::NoneWritesButOwner}, {kFolder, Access::OwnerOnly}}},
+                    {}};
+        }
+        return {Place{trimmed(value), Access::NoneWritesButOwner, {{kFolder, Access::OwnerOnly}}}, {}};
     }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        problem = "the folder " + folder + " is not a private folder of this user";
-        return {};
-    }
-    return folder;
+    const char *home = std::getenv("HOME");
+    if (!home || !*home)
+        return {std::nullopt, "HOME is not set"};
+    if (*home != '/')
+        return {std::nullopt, "HOME " + shown(home) + " is not an absolute path"};
+    Place place{trimmed(home), Access::NoneWritesButOwner, {}};
+    for (const std::string &name : underHome)
+        place.steps.push_back({name, Access::NoneWritesButOwner});
+    place.steps.push_back({kFolder, Access::OwnerOnly});
+    return {place, {}};
 }
 
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
 {
-    // The place follows from the environment alone, so that every copy of
-    // the same user looks at the same lock. XDG_RUNTIME_DIR counts only when
-    // absolute, as the base-directory rules require: a relative one would
-    // name another folder from each working folder.
-    Attempt a;
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
-        a = lockFile(std::string(runtime) + "/" + name + ".lock");
-    } else {
-        std::string problem;
-        if (const std::string folder = privateFolder(name, problem); !folder.empty())
-            a = lockFile(folder + "/" + name + ".lock");
+    // The places in a fixed order, each from the environment alone, so that
+    // every copy of the same user comes to the same lock. The first that can
+    // hold the lock decides; a place that cannot (a link, a file, open to
+    // others, another user's, a path too long, a lock that is no file of
+    // ours) passes on to the next. None is in a folder where other users
+    // may create or remove names.
+    const std::string lockName = name + ".lock";
+    std::vector<std::string> problems;
+    for (const Choice &choice : {runtimePlace(), homePlace("XDG_STATE_HOME", {".local", "state"}),
+                                 homePlace("XDG_CACHE_HOME", {".cache"})}) {
+        Attempt a;
+        if (choice.place)
+            a = lockAt(*choice.place, lockName);
         else
-            a.problem = problem;
+            a.problem = choice.skipped;
+        if (a.outcome == Outcome::Locked) {
+            m_fd = a.fd;
+            m_state = State::Acquired;
+            return;
+        }
+        if (a.outcome == Outcome::Held) {
+            m_state = State::HeldElsewhere;
+            return;
+        }
+        if (std::find(problems.begin(), problems.end(), a.problem) == problems.end()) // "HOME is not set" once
+            problems.push_back(a.problem);
     }
-    if (a.fd >= 0) {
-        m_fd = a.fd;
-        m_state = State::Acquired;
-    } else if (a.held) {
-        m_state = State::HeldElsewhere;
-    } else {
-        m_state = State::Unavailable;
-        m_problem = a.problem;
-    }
+    m_state = State::Unavailable;
+    m_problem = "no private folder can hold the lock";
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        m_problem += (i == 0 ? ": " : "; ") + problems[i];
 }
 
 SingleInstanceGuard::~SingleInstanceGuard()

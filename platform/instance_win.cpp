@@ -5,9 +5,12 @@
 
 #include <windows.h>
 
-// A named mutex in the session's namespace, created owned. Any error at its
-// creation refuses the start: "already exists" is the usual one, when another
-// copy runs.
+// A named mutex in the session's own namespace, created owned: another
+// user's session has a namespace of its own, so its processes can neither
+// hold nor take the name. "Already exists" is another copy; a mutex this
+// copy may not open is one made by a copy with other rights (an elevated
+// one). Any other error (the name taken by an object of another kind, say)
+// leaves the guard unavailable, and the editor says so as it starts.
 SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
 {
     const std::wstring wide = platform::win::toWide(name);
@@ -21,9 +24,12 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
     }
     if (mutex)
         CloseHandle(mutex);
-    m_state = State::HeldElsewhere;
-    if (error != ERROR_ALREADY_EXISTS)
-        m_problem = "the mutex could not be created (system error " + std::to_string(error) + ")";
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_ACCESS_DENIED) {
+        m_state = State::HeldElsewhere;
+        return;
+    }
+    m_state = State::Unavailable;
+    m_problem = "the mutex " + name + " could not be created (system error " + std::to_string(error) + ")";
 }
 
 SingleInstanceGuard::~SingleInstanceGuard()

@@ -1007,7 +1007,7 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray::number(int(TSaveFileIo::WriteResult::WriteFailed)));
         QCOMPARE(readFile(path), original);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // with the lock file
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // the lock is in a folder of its own
     }
 #endif
 

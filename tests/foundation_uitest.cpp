@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,8 @@ namespace {
 
 // Set in the environment of the child of doubleDashEndsTheOptions.
 constexpr char kPrintOpenedFile[] = "QV_TEST_PRINT_OPENED_FILE";
+// Set in the environment of the child of unguardedStartIsSaidInTheWindow.
+constexpr char kPrintFirstMessage[] = "QV_TEST_PRINT_FIRST_MESSAGE";
 
 #ifdef __linux__
 // Whether process `pid` holds a lock on a file, as the kernel lists the
@@ -600,44 +604,57 @@ private slots:
         third.waitForFinished();
     }
 
-    // Where the lock cannot be made or checked, the editor says so in one line
-    // on standard error and starts without it; where it can, a second copy
-    // is refused. Without a usable runtime folder the lock lives in a private
-    // folder of the user, never in the shared temporary folder itself.
+    // Hostile folders neither turn the guard off nor keep the editor from
+    // starting: where the runtime folder cannot hold the lock (or the shared
+    // temporary folder holds names planted for it), the lock lives in the
+    // user's state folder, and a second copy is refused. A missing runtime
+    // folder is made and holds it. Only where no folder of the user can hold
+    // it does the editor start without the guard, and says so in one line on
+    // standard error.
 #ifndef _WIN32 // the lock file of the POSIX guard
-    void guardThatCannotBeMadeDoesNotBlockTheStart_data()
+    void hostileFoldersNeitherDisableNorBlockTheGuard_data()
     {
-        QTest::addColumn<QString>("runtime"); // "unset", "relative", "missing", "lock folder", "lock link", "lock of another user"
-        QTest::addColumn<QString>("privateFolder"); // with no runtime folder: "fine", "a file", "open to others", "a link", "another user's"
+        QTest::addColumn<QString>("runtime"); // "unset", "relative", "missing", "open to others", "lock folder", "lock link", "lock of another user"
+        QTest::addColumn<QString>("tmpName"); // the temporary folder's Quorvane-<uid>: "untouched", "a file", "open to others", "a link", "another user's"
+        QTest::addColumn<QString>("home");    // "fine", "open to others"
         QTest::addColumn<bool>("guarded");
-        QTest::newRow("no runtime folder") << "unset" << "fine" << true;
+        QTest::newRow("no runtime folder") << "unset" << "untouched" << "fine" << true;
         // XDG_RUNTIME_DIR must be absolute; a relative one names another
         // folder from each working folder, so it counts as unset.
-        QTest::newRow("runtime folder relative") << "relative" << "fine" << true;
-        QTest::newRow("runtime folder missing") << "missing" << "fine" << false;
-        QTest::newRow("lock path a folder") << "lock folder" << "fine" << false;
-        QTest::newRow("lock path a link") << "lock link" << "fine" << false;
-        QTest::newRow("lock of another user") << "lock of another user" << "fine" << false;
-        QTest::newRow("private folder a file") << "unset" << "a file" << false;
-        QTest::newRow("private folder open to others") << "unset" << "open to others" << false;
-        QTest::newRow("private folder a link") << "unset" << "a link" << false;
-        QTest::newRow("private folder of another user") << "unset" << "another user's" << false;
+        QTest::newRow("runtime folder relative") << "relative" << "untouched" << "fine" << true;
+        QTest::newRow("runtime folder missing") << "missing" << "untouched" << "fine" << true;
+        QTest::newRow("runtime folder open to others") << "open to others" << "untouched" << "fine" << true;
+        QTest::newRow("lock path a folder") << "lock folder" << "untouched" << "fine" << true;
+        QTest::newRow("lock path a link") << "lock link" << "untouched" << "fine" << true;
+        QTest::newRow("lock of another user") << "lock of another user" << "untouched" << "fine" << true;
+        QTest::newRow("temporary name a file") << "unset" << "a file" << "fine" << true;
+        QTest::newRow("temporary name open to others") << "unset" << "open to others" << "fine" << true;
+        QTest::newRow("temporary name a link") << "unset" << "a link" << "fine" << true;
+        QTest::newRow("temporary name of another user") << "unset" << "another user's" << "fine" << true;
+        QTest::newRow("no private folder at all") << "open to others" << "untouched" << "open to others" << false;
     }
-    void guardThatCannotBeMadeDoesNotBlockTheStart()
+    void hostileFoldersNeitherDisableNorBlockTheGuard()
     {
         QFETCH(QString, runtime);
-        QFETCH(QString, privateFolder);
+        QFETCH(QString, tmpName);
+        QFETCH(QString, home);
         QFETCH(bool, guarded);
-        const bool needsRoot = runtime == "lock of another user" || privateFolder == "another user's";
+        const bool needsRoot = runtime == "lock of another user" || tmpName == "another user's";
         if (needsRoot && ::geteuid() != 0)
             QSKIP("a file of another user can only be made by root");
-        QTemporaryDir runtimeDir, tmpDir, elsewhere;
-        const QString lock = runtimeDir.filePath("Quorvane.lock");
-        const QString folder = tmpDir.filePath(QStringLiteral("Quorvane-%1").arg(::geteuid()));
+        QTemporaryDir runtimeDir, tmpDir, homeDir, elsewhere;
+        const QString editorFolder = runtimeDir.filePath("quorvane");
+        const QString lock = editorFolder + "/Quorvane.lock";
+        const QString planted = tmpDir.filePath(QStringLiteral("Quorvane-%1").arg(::geteuid()));
+        const QString lockFolder =
+            runtime == "missing" ? runtimeDir.filePath("gone/quorvane") : homeDir.filePath(".local/state/quorvane");
         constexpr uid_t kNobody = 65534;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TMPDIR", tmpDir.path());
+        env.insert("HOME", homeDir.path());
+        env.remove("XDG_STATE_HOME");
+        env.remove("XDG_CACHE_HOME");
         if (runtime == "unset")
             env.remove("XDG_RUNTIME_DIR");
         else if (runtime == "relative")
@@ -654,27 +671,33 @@ private slots:
             if (runtime == "relative")
                 p.setWorkingDirectory(dir.path());
         };
+        if (runtime == "open to others")
+            QVERIFY(::chmod(QFile::encodeName(runtimeDir.path()).constData(), 0755) == 0);
+        if (runtime.startsWith("lock"))
+            QVERIFY(QDir(runtimeDir.path()).mkdir("quorvane"));
         if (runtime == "lock folder")
-            QVERIFY(QDir(runtimeDir.path()).mkdir("Quorvane.lock"));
+            QVERIFY(QDir(editorFolder).mkdir("Quorvane.lock"));
         if (runtime == "lock link")
             QVERIFY(QFile::link(elsewhere.filePath("target"), lock));
         if (runtime == "lock of another user") {
-            QVERIFY(writeFile(runtimeDir, "Quorvane.lock", QByteArray()) == lock);
+            QVERIFY(QFile(lock).open(QIODevice::WriteOnly));
             QVERIFY(::chown(QFile::encodeName(lock).constData(), kNobody, kNobody) == 0);
         }
-        if (privateFolder == "a file")
-            QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
-        if (privateFolder == "open to others") {
-            QVERIFY(QDir().mkdir(folder));
-            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        if (tmpName == "a file")
+            QVERIFY(QFile(planted).open(QIODevice::WriteOnly));
+        if (tmpName == "open to others") {
+            QVERIFY(QDir().mkdir(planted));
+            QVERIFY(::chmod(QFile::encodeName(planted).constData(), 0777) == 0);
         }
-        if (privateFolder == "a link")
-            QVERIFY(QFile::link(elsewhere.path(), folder));
-        if (privateFolder == "another user's") {
-            QVERIFY(QDir().mkdir(folder));
-            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
-            QVERIFY(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0);
+        if (tmpName == "a link")
+            QVERIFY(QFile::link(elsewhere.path(), planted));
+        if (tmpName == "another user's") {
+            QVERIFY(QDir().mkdir(planted));
+            QVERIFY(::chmod(QFile::encodeName(planted).constData(), 0700) == 0);
+            QVERIFY(::chown(QFile::encodeName(planted).constData(), kNobody, kNobody) == 0);
         }
+        if (home == "open to others")
+            QVERIFY(::chmod(QFile::encodeName(homeDir.path()).constData(), 0777) == 0);
         const auto ourLines = [](const QByteArray &standardError) {
             int n = 0;
             for (const QByteArray &line : standardError.split('\n'))
@@ -695,6 +718,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(ourLines(firstErrors += first.readAllStandardError()) > 0 ||
                                          first.state() != QProcess::Running,
                                      20000);
+            QVERIFY2(firstErrors.startsWith("Quorvane: starting without the single-instance guard: no private "
+                                            "folder can hold the lock: "),
+                     firstErrors.constData());
+            QVERIFY2(firstErrors.contains(QFile::encodeName(homeDir.path()) + ": may be changed by other users"),
+                     firstErrors.constData());
         }
         QCOMPARE(first.state(), QProcess::Running);
         if (guarded) {
@@ -708,21 +736,49 @@ private slots:
             QCOMPARE(second.readAllStandardError().replace("\r\n", "\n"),
                      QByteArray("Quorvane: another copy is already running for this user.\n"));
             QCOMPARE(first.state(), QProcess::Running);
-            // The lock is in the private folder, which only its user may enter.
+            // The lock is in the editor's folder in the state folder (or the
+            // runtime folder made), which only its user may enter.
             struct stat st {};
-            QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0);
+            QVERIFY(::lstat(QFile::encodeName(lockFolder).constData(), &st) == 0);
             QVERIFY(S_ISDIR(st.st_mode));
             QCOMPARE(int(st.st_mode & 0777), 0700);
-            QVERIFY(QFileInfo(folder + "/Quorvane.lock").isFile());
+            QVERIFY(QFileInfo(lockFolder + "/Quorvane.lock").isFile());
         }
         firstErrors += first.readAllStandardError();
         QCOMPARE(ourLines(firstErrors), guarded ? 0 : 1); // said once, or not at all
-        if (privateFolder == "a link")
-            QVERIFY(QDir(elsewhere.path()).isEmpty()); // nothing made through the link
+        QVERIFY(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size() <=
+                (runtime == "relative" ? 1 : 0)); // nothing made through a link
         if (runtime == "relative")
             QVERIFY(QDir(runtimeDir.filePath("run")).isEmpty()); // no lock in the relative folder
+        QVERIFY(!QFileInfo::exists(runtimeDir.filePath("Quorvane.lock"))); // never loose in the runtime folder
         first.kill();
         first.waitForFinished();
+    }
+
+    // An unguarded start is said in the window as well: the editor, run as a
+    // child of this test, prints the text of the first message box it shows.
+    void unguardedStartIsSaidInTheWindow()
+    {
+        QTemporaryDir homeDir;
+        QVERIFY(::chmod(QFile::encodeName(homeDir.path()).constData(), 0777) == 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", homeDir.path());
+        for (const char *name : {"XDG_RUNTIME_DIR", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.remove(name);
+        env.insert(QString::fromLatin1(kPrintFirstMessage), "1");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QString shown = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(shown.startsWith(QStringLiteral("二重起動を防ぐロックを作れないため、ロックなしで起動しました。"
+                                                 "同じユーザーのほかのコピーと同時に使わないでください。\n"
+                                                 "原因: no private folder can hold the lock: XDG_RUNTIME_DIR is not set; ")),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(homeDir.path() + ": may be changed by other users (mode 0777)"), qPrintable(shown));
     }
 #endif
 
@@ -769,6 +825,22 @@ int main(int argc, char *argv[])
             std::fputs((openFileName(w) + u'\n').toUtf8().constData(), stdout);
             std::fflush(stdout);
             std::_Exit(0);
+        });
+    // The child of unguardedStartIsSaidInTheWindow: the editor, with this
+    // process's arguments, prints the text of the first message box it shows
+    // and ends; exit code 3 when none came.
+    if (qEnvironmentVariableIsSet(kPrintFirstMessage))
+        return runEditor(argc, argv, [](TFrmMain &w) {
+            auto *poll = new QTimer(&w);
+            QObject::connect(poll, &QTimer::timeout, [] {
+                if (const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    std::fputs(box->text().toUtf8().constData(), stdout);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                }
+            });
+            poll->start(20);
+            QTimer::singleShot(20000, [] { std::_Exit(3); });
         });
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true); // as QTEST_MAIN sets it
