@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -581,6 +582,27 @@ TEST(InstanceGuard, OneHolderAtATime)
 {
     // A name of its own, so that a running editor does not count.
     const std::string name = "QuorvaneGuardTest" + std::to_string(std::random_device()());
+#ifndef _WIN32
+    // And a runtime folder of its own, so that the lock files go with the test.
+    std::string runtime = (fs::temp_directory_path() / "qv-guard-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(runtime.data()), nullptr);
+    const char *had = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> before = had ? std::optional<std::string>(had) : std::nullopt;
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    struct Restore {
+        std::string runtime;
+        std::optional<std::string> before;
+        ~Restore()
+        {
+            if (before)
+                ::setenv("XDG_RUNTIME_DIR", before->c_str(), 1);
+            else
+                ::unsetenv("XDG_RUNTIME_DIR");
+            std::error_code ignored;
+            fs::remove_all(runtime, ignored);
+        }
+    } restore{runtime, before};
+#endif
     {
         SingleInstanceGuard first(name);
         ASSERT_EQ(first.state(), SingleInstanceGuard::State::Acquired) << first.problem();
