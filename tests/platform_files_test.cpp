@@ -344,9 +344,11 @@ TEST_F(Files, OpenRegularFileTellsWhatIsThere)
         put(file, "0123456789");
         const auto anchored = identityOf(loaded.anchor);
         ASSERT_TRUE(anchored.has_value());
+        bool numbersComeBack = false;
 #ifdef _WIN32
-        if (!underWine()) // Wine's file indexes are the host's inode numbers, which come back
+        numbersComeBack = underWine(); // Wine's file indexes are the host's inode numbers, which come back
 #endif
+        if (!numbersComeBack)
             EXPECT_FALSE(regularFileAt(utf8(file)).identity == *anchored);
     }
 

@@ -166,7 +166,8 @@ private slots:
         if (QImageWriter::supportedImageFormats().contains("ico"))
             QTest::newRow("ico") << encoded(filled(kShown), "ico") << image;
         QTest::newRow("cur") << iconWrapping(encoded(filled(kShown), "png"), kShown, 2) << image;
-        QTest::newRow("gif") << gifOf(kShown) << image;
+        if (QImageReader::supportedImageFormats().contains("gif")) // a plugin that a build may lack
+            QTest::newRow("gif") << gifOf(kShown) << image;
         for (const char *format : {"pbm", "pgm", "ppm", "xbm", "xpm"})
             if (QImageWriter::supportedImageFormats().contains(format))
                 QTest::newRow(format) << encoded(filled(kShown), format) << image;
