@@ -348,8 +348,9 @@ TEST_F(Files, OpenRegularFileTellsWhatIsThere)
 #ifdef _WIN32
         numbersComeBack = underWine(); // Wine's file indexes are the host's inode numbers, which come back
 #endif
-        if (!numbersComeBack)
+        if (!numbersComeBack) {
             EXPECT_FALSE(regularFileAt(utf8(file)).identity == *anchored);
+        }
     }
 
     EXPECT_EQ(openRegularFile(utf8(dir / "missing.srm"), false).error, OpenError::Missing);
