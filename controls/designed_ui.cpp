@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,10 +116,12 @@ void setItemHeight(QComboBox *box, int height)
     box->setItemDelegate(new FixedRowHeight(box->itemDelegate(), height, box));
 }
 
-int textRoom(const QLineEdit *edit)
+namespace {
+
+QRect lineEditContents(const QLineEdit *edit)
 {
-    // As QLineEdit lays out its text: the frame option it paints with, the
-    // contents rectangle the style gives for it, the text margins.
+    // As QLineEdit lays out its text: the frame option it paints with and the
+    // contents rectangle the style gives for it.
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->rect();
@@ -128,7 +131,14 @@ int textRoom(const QLineEdit *edit)
     if (edit->isReadOnly())
         option.state |= QStyle::State_ReadOnly;
     option.features = QStyleOptionFrame::None;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+}
+
+} // namespace
+
+int textRoom(const QLineEdit *edit)
+{
+    const QRect contents = lineEditContents(edit);
     const QMargins text = edit->textMargins();
     return contents.width() - text.left() - text.right() - 2 * kLineEditMargin - 1;
 }
@@ -191,9 +201,28 @@ QFont fittingFont(const QFont &font, const QString &widest, int room)
 
 void fitText(QLineEdit *edit, const QString &widest)
 {
+    // A style may give an edit text margins of its own when it polishes it
+    // (several pixels a side for any edit it finds wide enough). Where they
+    // leave too little room they give way before the font does: the box
+    // keeps its designed size and, where it can, its designed font.
+    edit->ensurePolished();
+    QMargins margins = edit->textMargins();
+    if (widthOf(edit->font(), widest) > textRoom(edit)) {
+        margins.setLeft(0);
+        margins.setRight(0);
+        edit->setTextMargins(margins);
+    }
     const QFont font = fittingFont(edit->font(), widest, textRoom(edit));
     if (font != edit->font())
         edit->setFont(font);
+    // Nor may they leave the line less than its height.
+    const QFontMetrics metrics(font);
+    const int height = std::max(metrics.height(), metrics.boundingRect(widest).height());
+    if (height > lineEditContents(edit).height() - margins.top() - margins.bottom()) {
+        margins.setTop(0);
+        margins.setBottom(0);
+        edit->setTextMargins(margins);
+    }
 }
 
 void fitText(QLabel *label, const QString &widest)

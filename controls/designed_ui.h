@@ -77,7 +77,11 @@ QStringList installedFamilies(const std::vector<std::string> &families);
 // ignores a stretch goes on to the next step.
 QFont fittingFont(const QFont &font, const QString &widest, int room);
 // Gives the box the fitting font for `widest` in its room; a box in which
-// `widest` already fits keeps the font it inherits.
+// `widest` already fits keeps the font it inherits. An edit is measured as
+// its style has polished it, with the text margins the style gave it; where
+// `widest` does not fit within them, its side margins go first, and then
+// the font is fitted. Top and bottom margins that would leave the line less
+// than its height go too.
 void fitText(QLineEdit *edit, const QString &widest);
 void fitText(QLabel *label, const QString &widest);
 

@@ -38,6 +38,11 @@ public:
     {
         auto *editor = new CellEditor(index.column() + 1, index.row() + 1, parent);
         editor->setFrame(false);
+        // The editor lays its text out where the cell draws it, 2 pixels in
+        // from either side: text margins a style gives an edit of its own
+        // when it polishes it would leave a narrow cell too little room.
+        editor->ensurePolished();
+        editor->setTextMargins(0, 0, 0, 0);
         editor->setAttribute(Qt::WA_InputMethodEnabled, false);
         editor->setAlignment(alignmentOf(index) | Qt::AlignVCenter);
         if (const int limit = m_grid->rowTextLimit(editor->row); limit > 0)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's font: the first installed family of the chain, a glyph for
 // every character the window and the name dialog show, and the widest text
-// of each box whole at the box's designed size.
+// of each box whole at the box's designed size under every style installed.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,7 +14,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -194,6 +198,114 @@ int lineEditRoom(const QLineEdit *edit)
     return contents.width() - edit->textMargins().left() - edit->textMargins().right() - 2 * 2;
 }
 
+// The rectangle a line edit clips its text to: the contents rectangle its
+// style gives for its frame, less its text margins.
+QRect lineEditClip(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+}
+
+// The pixels `text` covers in `edit` as the edit draws it: where a grab
+// with the text differs from one without it.
+QRect inkInEdit(QLineEdit *edit, const QString &text)
+{
+    const QSignalBlocker quiet(edit); // a numeric edit would turn no text into "0"
+    edit->setText(QString());
+    const QImage blank = edit->grab().toImage();
+    edit->setText(text);
+    const QImage shown = edit->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != blank.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The pixels `text` covers drawn on its own in `font`, all of it.
+QRect inkOfText(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const int pad = metrics.height();
+    QImage image(metrics.horizontalAdvance(text) + 2 * pad, 3 * pad, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(pad, pad + metrics.ascent(), text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The name glyphs that reach highest and lowest, side by side.
+QString tallestNameText(const QFont &font)
+{
+    QString top;
+    QString bottom;
+    QRect high;
+    QRect low;
+    for (int code = 0; code <= 255; ++code) {
+        const QString g = fromShiftJis(quorvane::nameGlyph(code));
+        const QRect ink = inkOfText(font, g);
+        if (ink.isEmpty())
+            continue;
+        if (top.isEmpty() || ink.top() < high.top()) {
+            top = g;
+            high = ink;
+        }
+        if (bottom.isEmpty() || ink.bottom() > low.bottom()) {
+            bottom = g;
+            low = ink;
+        }
+    }
+    return top == bottom ? top : top + bottom;
+}
+
+// Where `edit` does not draw `text` whole, what it draws and where it
+// clips: every glyph must lie inside the rectangle the edit clips its text
+// to, none of it cut off (a pixel of antialiasing aside). Empty when whole.
+QString cutOff(QLineEdit *edit, const QString &text)
+{
+    const QRect ink = inkInEdit(edit, text);
+    const QRect whole = inkOfText(edit->font(), text);
+    const QRect clip = lineEditClip(edit);
+    if (clip.contains(ink) && ink.width() >= whole.width() - 1 && ink.height() >= whole.height() - 1)
+        return {};
+    const auto rect = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("\"%1\" drawn over %2 of %3x%4, clipped to %5")
+        .arg(text, rect(ink))
+        .arg(whole.width())
+        .arg(whole.height())
+        .arg(rect(clip));
+}
+
+// The application style `key` while it lives, then the one before it.
+class ApplicationStyle {
+public:
+    explicit ApplicationStyle(const QString &key) : m_before(QApplication::style()->name())
+    {
+        QApplication::setStyle(QStyleFactory::create(key));
+    }
+    ~ApplicationStyle() { QApplication::setStyle(QStyleFactory::create(m_before)); }
+    ApplicationStyle(const ApplicationStyle &) = delete;
+    ApplicationStyle &operator=(const ApplicationStyle &) = delete;
+
+private:
+    QString m_before;
+};
+
 // Puts `text` into `edit` and tells how far the edit scrolls it between
 // showing its end and its start: 0 when the whole text shows.
 int scrollBetweenEnds(QLineEdit *edit, const QString &text)
@@ -260,30 +372,46 @@ private slots:
     }
 
     // Each box shows the widest text it can hold whole at its designed size,
-    // in the font it really gets: the ten numeric edits and the name dialog's
-    // code fields (their largest value in their digits), the name fields
-    // (eight of the widest glyph) and the grids' number and code columns.
+    // in the font it really gets, under every style installed: the ten
+    // numeric edits and the name dialog's code fields (their largest value in
+    // their digits), the name fields (eight of the widest glyph) and the
+    // grids' number and code columns, drawn and in their cell editor.
     void widestTextShowsWhole_data()
     {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("box");
+        QStringList boxes;
         for (int i = 0; i < 10; ++i)
-            QTest::newRow(qPrintable(QStringLiteral("numericEdit%1").arg(i))) << QStringLiteral("numericEdit%1").arg(i);
+            boxes << QStringLiteral("numericEdit%1").arg(i);
         for (int k = 1; k <= 8; ++k)
-            QTest::newRow(qPrintable(QStringLiteral("editNmCode%1").arg(k))) << QStringLiteral("editNmCode%1").arg(k);
-        QTest::newRow("editCharaName") << QStringLiteral("editCharaName");
-        QTest::newRow("editSetName") << QStringLiteral("editSetName");
+            boxes << QStringLiteral("editNmCode%1").arg(k);
+        boxes << QStringLiteral("editCharaName") << QStringLiteral("editSetName");
         for (int tag = 1; tag <= 4; ++tag)
-            QTest::newRow(qPrintable(QStringLiteral("sGrid%1").arg(tag))) << QStringLiteral("sGrid%1").arg(tag);
+            boxes << QStringLiteral("sGrid%1").arg(tag);
+        QStringList styles = QStyleFactory::keys();
+#ifdef Q_OS_LINUX
+        // Adwaita gives edits wide text margins of its own; its absence is shown.
+        if (!styles.contains(QStringLiteral("Adwaita"), Qt::CaseInsensitive))
+            styles << QStringLiteral("Adwaita");
+#endif
+        for (const QString &style : std::as_const(styles))
+            for (const QString &box : std::as_const(boxes))
+                QTest::newRow(qPrintable(style + u'/' + box)) << style << box;
     }
 
     void widestTextShowsWhole()
     {
+        QFETCH(QString, style);
         QFETCH(QString, box);
-        WindowUnderTest t;
-        QDialog &dialog = nameDialog(*t.w);
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+            QSKIP(qPrintable(style + QStringLiteral(" style not installed (tools/setup.sh installs adwaita-qt6)")));
+        const ApplicationStyle applied(style);
         if (box.startsWith(QLatin1String("sGrid"))) {
+            LoadedWindow lw; // the grids take typing once a slot is loaded
+            QVERIFY(lw.ready());
+            QCOMPARE(lw.w.style()->name().toCaseFolded(), style.toCaseFolded());
             const int n = box.mid(5).toInt();
-            TStringGrid *grid = sGrid(*t.w, n);
+            TStringGrid *grid = sGrid(lw.w, n);
             const quorvane::GridDescription &d = n == 1   ? quorvane::statusGrid()
                                                  : n == 2 ? quorvane::equipmentGrid()
                                                  : n == 3 ? quorvane::inventoryGrid()
@@ -292,12 +420,15 @@ private slots:
                 if (col == d.nameColumn())
                     continue;
                 QString widest;
+                int widestRow = 1;
                 const QFontMetrics metrics(grid->font());
                 for (int row = 1; row < grid->rowCount(); ++row) {
                     const QString number = widestNumber(grid->font(), quorvane::gridValueLimit(d, col, row),
                                                         quorvane::gridTextLimit(d, row));
-                    if (metrics.horizontalAdvance(number) > metrics.horizontalAdvance(widest))
+                    if (metrics.horizontalAdvance(number) > metrics.horizontalAdvance(widest)) {
                         widest = number;
+                        widestRow = row;
+                    }
                 }
                 if (d.kind(col) == quorvane::GridDescription::Kind::Code &&
                     metrics.horizontalAdvance(QStringLiteral("-")) > metrics.horizontalAdvance(widest))
@@ -310,9 +441,26 @@ private slots:
                                         .arg(widest)
                                         .arg(metrics.horizontalAdvance(widest))
                                         .arg(room)));
+                // The cell's editor lays it out whole too.
+                lw.moveTo(grid, col, widestRow);
+                keyinput::press(Qt::Key_F2);
+                QLineEdit *editor = keyinput::openEditor(grid);
+                QVERIFY2(editor, qPrintable(QStringLiteral("no editor in column %1").arg(col)));
+                QCOMPARE(scrollBetweenEnds(editor, widest), 0);
+                const int advance = QFontMetrics(editor->font()).horizontalAdvance(widest);
+                QVERIFY2(advance + 1 <= lineEditRoom(editor),
+                         qPrintable(QStringLiteral("column %1: \"%2\" is %3 px, the editor lays out %4")
+                                        .arg(col)
+                                        .arg(widest)
+                                        .arg(advance)
+                                        .arg(lineEditRoom(editor))));
+                keyinput::press(Qt::Key_Escape);
             }
             return;
         }
+        WindowUnderTest t;
+        QCOMPARE(t.w->style()->name().toCaseFolded(), style.toCaseFolded());
+        QDialog &dialog = nameDialog(*t.w);
         QLineEdit *edit = nullptr;
         QString widest;
         if (box.startsWith(QLatin1String("numericEdit"))) {
@@ -337,6 +485,14 @@ private slots:
                                 .arg(widest)
                                 .arg(advance)
                                 .arg(lineEditRoom(edit))));
+        // As drawn, and for a name also its highest and lowest glyph.
+        QStringList drawn{widest};
+        if (box.endsWith(QLatin1String("Name")))
+            drawn << tallestNameText(edit->font());
+        for (const QString &text : std::as_const(drawn)) {
+            const QString cut = cutOff(edit, text);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
     }
 
     // The fitting font, for the texts the window fits and every room from

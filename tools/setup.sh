@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   clang-14 libclang-rt-14-dev valgrind
   bindfs
+  adwaita-qt6 # a style the window tests run under too
 )
 
 missing=()
