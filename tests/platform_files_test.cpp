@@ -345,9 +345,14 @@ TEST_F(Files, OpenRegularFileTellsWhatIsThere)
         const auto anchored = identityOf(loaded.anchor);
         ASSERT_TRUE(anchored.has_value());
 #ifdef _WIN32
-        if (!underWine()) // Wine's file indexes are the host's inode numbers, which come back
+        // Wine's file indexes are the host's inode numbers, which come back.
+        const bool numbersComeBack = underWine();
+#else
+        const bool numbersComeBack = false;
 #endif
+        if (!numbersComeBack) {
             EXPECT_FALSE(regularFileAt(utf8(file)).identity == *anchored);
+        }
     }
 
     EXPECT_EQ(openRegularFile(utf8(dir / "missing.srm"), false).error, OpenError::Missing);
