@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-// The Windows guard is a named mutex, with nothing to put in its way; its
-// one-holder test is in platform_files_test.
-#ifndef _WIN32
-
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -361,5 +357,3 @@ TEST_F(Guard, NoPlaceAtAllIsUnavailableAndSaysWhy)
 }
 
 } // namespace
-
-#endif

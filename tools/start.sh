@@ -18,14 +18,19 @@ editor="$root/build/app/quorvane"
 
 args=("$@")
 if [ ${#args[@]} -eq 0 ]; then
-  copy="$(mktemp -d)/sample.srm"
+  # The copy's folder goes when this command ends, with the editor or by Ctrl+C.
+  copies="$(mktemp -d)"
+  trap 'rm -rf "$copies"' EXIT
+  copy="$copies/sample.srm"
   cp "$root/samples/sample.srm" "$copy"
-  echo "Opening a copy of the sample save: $copy"
+  echo "Opening a copy of the sample save (removed when the editor ends): $copy"
   args=("$copy")
 fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$editor" "${args[@]}"
+  status=0
+  "$editor" "${args[@]}" || status=$?
+  exit "$status"
 fi
 
 shot="${QV_SCREENSHOT:-$root/build/quorvane-screenshot.png}"

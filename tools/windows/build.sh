@@ -3,6 +3,7 @@
 # Builds the editor and its tests for Windows into build-windows/ (or the
 # folder in WIN_BUILD_DIR) with the cached cross toolchain. With --rules only
 # the save-data rules and their tests, without Qt, into build-windows-rules/.
+# As on Linux, a compiler warning fails the build.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 options=()
@@ -18,7 +19,7 @@ elif ! toolchain_ready; then
   echo "The Windows toolchain is not built yet: run tools/windows/toolchain.sh first." >&2
   exit 2
 fi
-cmake -S "$root" -B "$win_build" -G Ninja "${options[@]}" \
+cmake -S "$root" -B "$win_build" -G Ninja -DQV_WERROR=ON "${options[@]}" \
   -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
   -DQV_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix" \
