@@ -43,6 +43,8 @@ public:
     }
 };
 
+} // namespace
+
 void loadJapaneseTranslations(QApplication &app)
 {
     // Qt's own texts (message-box buttons, the open dialog) in Japanese,
@@ -56,6 +58,8 @@ void loadJapaneseTranslations(QApplication &app)
             delete translator;
     }
 }
+
+namespace {
 
 const char kUsage[] =
     "Usage: quorvane [--] [FILE.srm]\n"

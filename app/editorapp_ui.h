@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QApplication;
 class QString;
 
 class TFrmMain;
@@ -17,3 +18,7 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
 // window's prompter, when the event loop next runs after the window is
 // shown; nothing when `faults` is empty.
 void reportGameTextFaults(TFrmMain &frmMain, const QString &faults);
+
+// Installs Qt's own Japanese texts (message-box buttons, the open dialog)
+// where Qt's translations are found, whatever the system locale.
+void loadJapaneseTranslations(QApplication &app);

@@ -10,11 +10,13 @@ class QWidget;
 class TPrompter {
 public:
     virtual ~TPrompter() = default;
-    // Caption "Error", information icon, OK. `details`, when not empty, is
-    // the box's detailed text, opened with its details button.
+    // Caption "Error", information icon, OK. `details`, when not empty, are
+    // shown below the buttons by the details button: a read-only text area
+    // as wide as their longest line and about 20 lines high, within the
+    // screen, scrolled by the keys and reached by Tab; the box is resizable.
     virtual void showError(QWidget *parent, const QString &text, const QString &details = QString()) = 0;
     // Caption `caption`, question icon, Yes/No with Yes as the default; true
-    // for Yes. `details` as for showError.
+    // for Yes, false for No, Escape and closing. `details` as for showError.
     virtual bool askYesNo(QWidget *parent, const QString &caption, const QString &text,
                           const QString &details = QString()) = 0;
     // The file-open dialog; an empty result means the user cancelled.
@@ -23,7 +25,8 @@ public:
     virtual void showException(QWidget *parent, const QString &caption, const QString &text) = 0;
 };
 
-// Real message boxes and the platform's open dialog.
+// Real message boxes and the platform's open dialog. A box with details names
+// its details button "detailsButton" and its text area "details".
 class TMessageBoxPrompter : public TPrompter {
 public:
     void showError(QWidget *parent, const QString &text, const QString &details) override;

@@ -2,38 +2,47 @@
 // quorvane-question: saves a PNG of the save question with its details open,
 // after a few edits of the save given, as README shows it.
 //   quorvane-question SAVE.srm OUT.png
-// Run it under the platform and scale the picture is for, e.g.
-// QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5. The save is not written.
+// Run it under the platform, screen and scale the picture is for. The save
+// is not written. README's picture is made on a 1920x1080 screen at scale 1,
+// from the top folder:
+//   QT_QPA_PLATFORM=offscreen:configfile=tools/shot/screen-1920x1080.json
+//   QT_SCALE_FACTOR=1 build/tools/shot/quorvane-question samples/sample.srm
+//   deploy/screenshots/save-question.png
+// (one command line).
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 
+#include "app/editorapp_ui.h"
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
 #include "controls/stringgrid_ui.h"
 
 namespace {
 
-// Shows the real question box, opens its details, takes its picture and answers No.
+// Shows the real question box, opens its details with its details button,
+// takes its picture and answers No.
 class QuestionCamera : public TMessageBoxPrompter {
 public:
     explicit QuestionCamera(QString out) : m_out(std::move(out)) {}
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, const QString &details) override
     {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setDetailedText(details);
-        box.show();
-        for (QAbstractButton *button : box.findChildren<QAbstractButton *>())
-            if (box.buttonRole(button) == QMessageBox::ActionRole)
-                button->click(); // the details button
-        QApplication::processEvents();
-        saved = box.grab().save(m_out);
+        QTimer::singleShot(0, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            if (auto *button = box->findChild<QAbstractButton *>(QStringLiteral("detailsButton")))
+                button->click();
+            QApplication::processEvents();
+            saved = box->grab().save(m_out);
+            box->close();
+        });
+        TMessageBoxPrompter::askYesNo(parent, caption, text, details);
         return false;
     }
     bool saved = false;
@@ -51,6 +60,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    loadJapaneseTranslations(app); // the buttons as the editor shows them
     QuestionCamera camera(QString::fromLocal8Bit(argv[2]));
     const auto window = TFrmMain::create({QString::fromLocal8Bit(argv[1])}, &camera);
     window->show();
