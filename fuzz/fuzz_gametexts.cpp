@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any byte string as the user's file of one game-text table.
 //
-// The first byte picks the table (its low seven bits modulo the table count);
+// The first byte picks the table (its low six bits modulo the table count);
 // with its high bit set, the table is first replaced by its own compiled-in
 // rows (CR LF line ends), so that the file meets a table the user supplied.
-// The rest of the input is the file's bytes. Checks, each ending the run with
-// a message and abort():
+// The rest of the input is the file's bytes; with bit 6 set it is an edit
+// instead: its first byte picks a row (modulo the row count) and the bytes
+// after it replace that row of the compiled-in table, so that the rules of
+// single rows (the fixed rows, the mark, the suffixes) are met often. Checks,
+// each ending the run with a message and abort():
 //   (i)   no crash and no undefined behaviour (the fuzzing build runs under
 //         AddressSanitizer and UndefinedBehaviorSanitizer);
 //   (ii)  a refused file leaves every table showing its compiled-in rows;
@@ -20,11 +23,17 @@
 //         count), and the check and the replacement report alike;
 //   (v)   the line ends and a byte order mark change nothing: the file with
 //         CR LF instead of LF, or with a byte order mark in front, gets the
-//         same report; the fault is the first in line order: the faulty row
-//         mended to its compiled-in text moves the fault further on or
-//         passes; an accepted table written back as a file passes with the
-//         same rows;
+//         same report; the reported line shows that fault, and it is the
+//         first in line order: the faulty row mended to its compiled-in text
+//         moves the fault further on or passes; an accepted table written
+//         back as a file passes with the same rows, with or without a final
+//         line feed or one empty line after it, and a second empty line is a
+//         row too many;
 //   (vi)  restoreBuiltInGameTexts brings back the compiled-in rows.
+// Once, before the first input, every row of every table is changed alone:
+// to a text that keeps the other rules, which passes but where a row is
+// fixed; to a caption without its suffix and to a technique with the mark,
+// which are refused where those rules apply.
 //
 // The row rules and the fixed rows are written out here from the files' own
 // description (the table in README.md) on purpose instead of being taken
@@ -38,6 +47,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -292,6 +302,44 @@ std::string describe(const GameTextCheck &c)
            " rows found " + std::to_string(c.rowsFound) + " expected \"" + std::string(c.expected) + "\"";
 }
 
+// The rules of single rows, every row of every table changed alone, run
+// once: the fuzzer would seldom change the one row that matters in a table
+// of 255, as no row's rule adds coverage. A text that keeps the other rules
+// is refused as a changed fixed row where README.md lists a fixed row and
+// passes elsewhere; a caption without its suffix and a technique of the
+// marked range with the mark are refused as such (or as a changed fixed
+// row, where the row is fixed as well).
+QV_NO_COVERAGE void requireRowRules()
+{
+    using F = GameTextFault;
+    for (const GameTextRules &rules : gameTextRules()) {
+        std::vector<std::string> rows = builtInRows(rules.table);
+        const auto check = [&](int row, std::string text, F expected, std::string_view expectedText) {
+            const bool fixed = isFixedRow(rules.table, row);
+            std::swap(rows[static_cast<std::size_t>(row)], text);
+            const GameTextCheck c = checkGameTextFile(rules.table, joined(rows, "\n"));
+            std::swap(rows[static_cast<std::size_t>(row)], text);
+            const bool asFixed = c.fault == F::fixedRowChanged && c.line == row + 1;
+            const bool asExpected = expected == F::none
+                                        ? c.ok()
+                                        : c.fault == expected && c.line == row + 1 && c.expected == expectedText;
+            if (fixed ? !asFixed && (expected == F::none || !asExpected) : !asExpected)
+                fail("row rules", tableName(rules.table) + " row " + std::to_string(row) + " changed alone to \"" +
+                                      text + "\": " + describe(c));
+        };
+        for (int row = 0; row < rules.rowCount; ++row) {
+            const std::string_view suffix =
+                rules.table == GameTextTable::eventCaptions ? captionSuffix(row) : std::string_view();
+            check(row, "甲" + std::string(suffix), F::none, {});
+            if (!suffix.empty())
+                check(row, "甲", F::suffixMissing, suffix);
+            if (rules.table == GameTextTable::techniques)
+                check(row, std::string(kTechniqueMark) + "甲",
+                      row >= kFirstMarkedTechnique ? F::markWritten : F::none, {});
+        }
+    }
+}
+
 bool sameReport(const GameTextCheck &a, const GameTextCheck &b)
 {
     return a.fault == b.fault && a.line == b.line && a.expected == b.expected &&
@@ -424,9 +472,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const BuiltIn &compiled = builtIn();
-    const auto table = static_cast<GameTextTable>((data[0] & 0x7F) % kGameTextTableCount);
+    static const bool rowRulesChecked = (requireRowRules(), true);
+    (void)rowRulesChecked;
+    const auto table = static_cast<GameTextTable>((data[0] & 0x3F) % kGameTextTableCount);
     const GameTextRules &rules = gameTextRules(table);
-    const std::string_view bytes(reinterpret_cast<const char *>(data + 1), size - 1);
+    std::string_view bytes(reinterpret_cast<const char *>(data + 1), size - 1);
+    std::string edited;
+    if (data[0] & 0x40) {
+        if (bytes.empty())
+            return 0;
+        std::vector<std::string> rows = builtInRows(table);
+        rows[static_cast<unsigned char>(bytes[0]) % rows.size()] = bytes.substr(1);
+        edited = joined(rows, "\n");
+        bytes = edited;
+    }
 
     if (data[0] & 0x80) {
         const GameTextCheck own = replaceGameTexts(table, joined(builtInRows(table), "\r\n"));
@@ -457,10 +516,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (const char *broken = brokenRule(rules, row, rows[static_cast<std::size_t>(row)]))
                 fail("(iii)", tableName(table) + " row " + std::to_string(row) + " \"" +
                                   rows[static_cast<std::size_t>(row)] + "\" was accepted with " + broken);
-        std::vector<std::string> again;
-        const GameTextCheck back = checkGameTextFile(table, joined(rows, "\n"), &again);
-        if (!back.ok() || again != rows)
-            fail("(v)", tableName(table) + ": the accepted rows written back are refused: " + describe(back));
+        // Written back without a final line feed, with one, with one empty
+        // line after the last row (LF or CR LF); a second empty line is a row.
+        std::string back = joined(rows, "\n");
+        back.pop_back();
+        for (const std::string_view end : {"", "\n", "\n\n", "\r\n\r\n"}) {
+            std::vector<std::string> again;
+            const GameTextCheck c = checkGameTextFile(table, back + std::string(end), &again);
+            if (!c.ok() || again != rows)
+                fail("(v)", tableName(table) + ": the accepted rows written back are refused: " + describe(c));
+        }
+        const GameTextCheck more = checkGameTextFile(table, back + "\n\n\n");
+        if (more.fault != GameTextFault::tooManyRows || more.rowsFound != rules.rowCount + 1)
+            fail("(v)", tableName(table) + ": the accepted rows and two empty lines: " + describe(more));
     }
 
     if (bytes.find('\r') == std::string_view::npos) {
