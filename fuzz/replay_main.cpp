@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the fuzz target once over every file of the given folders (or the
+// Runs a fuzz target once over every file of the given folders (or the
 // given files), as a normal test: the corpus replay. Exits non-zero when a
 // folder holds no file, so an emptied corpus does not pass unnoticed; a
 // failed check aborts with its message.
@@ -9,21 +9,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
 namespace {
 
+std::string program = "fuzz replay"; // the file name of argv[0]
+
 bool replay(const std::filesystem::path &file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "fuzz_corpus_replay: cannot read %s\n", file.string().c_str());
+        std::fprintf(stderr, "%s: cannot read %s\n", program.c_str(), file.string().c_str());
         return false;
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::fprintf(stderr, "fuzz_corpus_replay: %s (%zu bytes)\n", file.filename().string().c_str(), bytes.size());
+    std::fprintf(stderr, "%s: %s (%zu bytes)\n", program.c_str(), file.filename().string().c_str(), bytes.size());
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     return true;
 }
@@ -32,6 +35,8 @@ bool replay(const std::filesystem::path &file)
 
 int main(int argc, char *argv[])
 {
+    if (argc > 0)
+        program = std::filesystem::path(argv[0]).filename().string();
     int count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path = argv[i];
@@ -51,9 +56,9 @@ int main(int argc, char *argv[])
         }
     }
     if (count == 0) {
-        std::fprintf(stderr, "fuzz_corpus_replay: no input found\n");
+        std::fprintf(stderr, "%s: no input found\n", program.c_str());
         return 1;
     }
-    std::printf("fuzz_corpus_replay: %d inputs replayed, every check held\n", count);
+    std::printf("%s: %d inputs replayed, every check held\n", program.c_str(), count);
     return 0;
 }
