@@ -40,6 +40,7 @@ public:
         editor->setFrame(false);
         editor->setAttribute(Qt::WA_InputMethodEnabled, false);
         editor->setAlignment(alignmentOf(index) | Qt::AlignVCenter);
+        editor->setAccessibleName(m_grid->cellAccessibleName(editor->col, editor->row));
         if (const int limit = m_grid->rowTextLimit(editor->row); limit > 0)
             editor->setMaxLength(limit);
         // The grid watches the editor's keys through this delegate.
@@ -301,6 +302,13 @@ void TStringGrid::setCell(int col, int row, const QString &text)
         verticalHeaderItem(row - 1)->setText(text);
     else
         ensureItem(col, row)->setText(text);
+}
+
+QString TStringGrid::cellAccessibleName(int col, int row) const
+{
+    QStringList parts{cell(0, row).trimmed(), cell(col, 0).trimmed()};
+    parts.removeAll(QString());
+    return parts.join(u' ');
 }
 
 int TStringGrid::col() const { return currentColumn() + 1; }
