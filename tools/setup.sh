@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   clang-14 libclang-rt-14-dev valgrind
   bindfs
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
