@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 
 #include "controls/checklist_ui.h"
 #include "controls/myedit_ui.h"
@@ -588,14 +589,18 @@ private slots:
         QTest::addColumn<int>("key"); // 0: a click on the tab
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("loaded"); // a file open, or the empty window
         const int ctrl = int(Qt::ControlModifier);
         for (int page = 1; page <= 2; ++page) {
-            QTest::addRow("tab%d, Ctrl+Tab", page + 1) << page << int(Qt::Key_Tab) << ctrl << page;
-            QTest::addRow("tab%d, Ctrl+PageDown", page + 1) << page << int(Qt::Key_PageDown) << ctrl << page;
-            QTest::addRow("tab%d, click", page + 1) << page << 0 << 0 << 0;
+            QTest::addRow("tab%d, Ctrl+Tab", page + 1) << page << int(Qt::Key_Tab) << ctrl << page << true;
+            QTest::addRow("tab%d, Ctrl+PageDown", page + 1) << page << int(Qt::Key_PageDown) << ctrl << page << true;
+            QTest::addRow("tab%d, click", page + 1) << page << 0 << 0 << 0 << true;
+            QTest::addRow("tab%d, Ctrl+Tab, empty window", page + 1) << page << int(Qt::Key_Tab) << ctrl << page << false;
+            QTest::addRow("tab%d, click, empty window", page + 1) << page << 0 << 0 << 0 << false;
         }
-        QTest::newRow("tab3, Ctrl+PageUp") << 2 << int(Qt::Key_PageUp) << ctrl << 1;
-        QTest::newRow("tab3, Ctrl+Shift+Tab") << 2 << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1;
+        QTest::newRow("tab3, Ctrl+PageUp") << 2 << int(Qt::Key_PageUp) << ctrl << 1 << true;
+        QTest::newRow("tab3, Ctrl+Shift+Tab") << 2 << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                              << 1 << true;
     }
     void tabReachesAPageOnItsFirstVisit()
     {
@@ -603,15 +608,27 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, presses);
-        Loaded f;
-        QVERIFY(f.ready());
-        QVERIFY(!f.w.allPagesBuilt());
+        QFETCH(bool, loaded);
+        std::optional<Loaded> withFile;
+        std::optional<WindowUnderTest> empty;
+        TFrmMain *w = nullptr;
+        if (loaded) {
+            withFile.emplace();
+            QVERIFY(withFile->ready());
+            w = &withFile->w;
+        } else {
+            empty.emplace();
+            w = empty->w.get();
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        QVERIFY(!w->allPagesBuilt());
         // Looked up without building the pages, as control() would.
-        auto *pages = f.w.findChild<QTabWidget *>(QStringLiteral("pgCtrl"));
+        auto *pages = w->findChild<QTabWidget *>(QStringLiteral("pgCtrl"));
         QTabBar *bar = pages->tabBar();
-        QCOMPARE(focused(), bar); // the load leaves the focus on the page control
+        QCOMPARE(focused(), bar); // start-up and a load leave the focus on the page control
         press(Qt::Key_Tab);
-        QCOMPARE(focused()->objectName(), QStringLiteral("cmbParty"));
+        QCOMPARE(focused()->objectName(), tabStopsNow(pages->widget(0), designedTabOrder(0)).value(0));
 
         if (key) {
             for (int k = 0; k < presses; ++k)
