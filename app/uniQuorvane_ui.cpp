@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -264,7 +265,7 @@ void TFrmMain::setDesignedTabOrder()
     // row, then the left column top to bottom, then the right column; inside
     // a group its left column before its right. Edits 0..7 come first on
     // their page, edits 8 and 9 first in their groups.
-    QStringList order{QStringLiteral("pgCtrl"), QStringLiteral("cmbParty")};
+    QStringList order{QStringLiteral("cmbParty")};
     for (int k = 1; k <= 6; ++k)
         order << QStringLiteral("rdChara%1").arg(k);
     order << QStringLiteral("sGrid1") << QStringLiteral("btnSetStatus1") << QStringLiteral("btnSetStatus2")
@@ -283,12 +284,17 @@ void TFrmMain::setDesignedTabOrder()
           << QStringLiteral("chkEventSet");
     for (int k = 1; k <= 18; ++k)
         order << QStringLiteral("chkEvent%1").arg(k, 2, 10, QChar(u'0'));
-    // Set again as each page is built, over the controls built so far.
+    // Set again as each page is built, over the controls built so far. The
+    // chain starts at the tab bar, the page control's focus proxy: Qt puts a
+    // control set after the page control itself behind the page control's
+    // focusable descendants that follow the bar, which splits the chain into
+    // loops without the bar once pages are built late; Tab would never leave
+    // the bar for their controls.
     QHash<QString, QWidget *> byName;
     for (QWidget *w : findChildren<QWidget *>())
         if (!w->objectName().isEmpty())
             byName.insert(w->objectName(), w);
-    QWidget *previous = nullptr;
+    QWidget *previous = m_pgCtrl->tabBar();
     for (const QString &name : order) {
         QWidget *w = byName.value(name);
         if (!w)

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/checklist_ui.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+
+#include "controls/accessible_ui.h"
 
 namespace {
 
@@ -85,6 +88,19 @@ TCheckListBox::TCheckListBox(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new CheckRowDelegate(this));
+    accessible::useOwnInterface(this);
+    // A tick by the user is told to a screen reader as the item's new state;
+    // the program's checks are quiet, as they are to the handlers.
+    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem *it) {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+        QAccessibleInterface *item = list ? list->child(row(it)) : nullptr;
+        if (!item)
+            return;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(item, changed);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void TCheckListBox::clearItems()
@@ -123,12 +139,21 @@ void TCheckListBox::setItemIndex(int index)
         scrollToItem(it, QAbstractItemView::PositionAtTop);
 }
 
+void TCheckListBox::toggleByUser(int index)
+{
+    QListWidgetItem *it = item(index);
+    if (!it)
+        return;
+    if (currentRow() != index)
+        setCurrentRow(index);
+    it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
 void TCheckListBox::keyPressEvent(QKeyEvent *event)
 {
     // Space toggles the selected item's check, as in a check-list box.
     if (event->key() == Qt::Key_Space && currentItem()) {
-        QListWidgetItem *it = currentItem();
-        it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        toggleByUser(currentRow());
         event->accept();
         return;
     }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/accessible_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "platform/fonts.h"
 
@@ -235,6 +236,7 @@ void fitText(QLabel *label, const QString &widest)
 QComboBox *combo(QWidget *parent, const char *name, int left, int top, int width, const QStringList &items)
 {
     auto *c = place(new QComboBox(parent), name, left, top, width, 20);
+    accessible::useOwnInterface(c);
     c->setStyle(controlStyle());
     c->setEditable(false);
     c->setAttribute(Qt::WA_InputMethodEnabled, false);

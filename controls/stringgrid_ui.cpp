@@ -45,6 +45,7 @@ public:
         editor->setTextMargins(0, 0, 0, 0);
         editor->setAttribute(Qt::WA_InputMethodEnabled, false);
         editor->setAlignment(alignmentOf(index) | Qt::AlignVCenter);
+        editor->setAccessibleName(m_grid->cellAccessibleName(editor->col, editor->row));
         if (const int limit = m_grid->rowTextLimit(editor->row); limit > 0)
             editor->setMaxLength(limit);
         // The grid watches the editor's keys through this delegate.
@@ -306,6 +307,13 @@ void TStringGrid::setCell(int col, int row, const QString &text)
         verticalHeaderItem(row - 1)->setText(text);
     else
         ensureItem(col, row)->setText(text);
+}
+
+QString TStringGrid::cellAccessibleName(int col, int row) const
+{
+    QStringList parts{cell(0, row).trimmed(), cell(col, 0).trimmed()};
+    parts.removeAll(QString());
+    return parts.join(u' ');
 }
 
 int TStringGrid::col() const { return currentColumn() + 1; }

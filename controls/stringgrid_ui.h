@@ -48,6 +48,11 @@ public:
     int defaultRowHeight() const { return m_defaultRowHeight; }
     void setDefaultColWidth(int width) { m_defaultColWidth = width; }
 
+    // What a screen reader says for data cell (col, row): its row's label
+    // and its column's header, as the fixed cells show them ("剣LV 値").
+    // The cell's in-place editor is named so.
+    QString cellAccessibleName(int col, int row) const;
+
     // Rectangle of a data cell in the grid's client coordinates (inside the frame).
     QRect cellRect(int col, int row) const;
     int topRow() const;

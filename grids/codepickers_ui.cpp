@@ -110,10 +110,12 @@ void TCodePickers::hidePickers()
 
 void TCodePickers::setAccessibleNames()
 {
-    // The technique picker is named by the grid that has technique rows, the
-    // item picker by the grid whose rows all name items.
+    // Until shown over a name cell, which names it after the cell's row and
+    // column, the technique picker is named by the grid that has technique
+    // rows, the item picker by the grid whose rows all name items.
     for (const Served &s : m_served)
-        (s.description->firstTechniqueRow != 0 ? m_cmbTec : m_cmbItem)->setAccessibleName(s.grid->accessibleName());
+        if (QComboBox *picker = s.description->firstTechniqueRow != 0 ? m_cmbTec : m_cmbItem; !picker->isVisible())
+            picker->setAccessibleName(s.grid->accessibleName());
 }
 
 void TCodePickers::showOverCurrentRow(TStringGrid *grid, QComboBox *picker)
@@ -131,6 +133,8 @@ void TCodePickers::showOverCurrentRow(TStringGrid *grid, QComboBox *picker)
     const QPoint inWindow = grid->mapTo(picker->parentWidget(), inGrid) - QPoint(2, 2);
     picker->setGeometry(inWindow.x(), inWindow.y(), cell.width() + 4, picker->height());
     picker->setCurrentIndex(codeOfCell(grid->cell(descriptionOf(grid)->codeColumn(), r).toStdString()));
+    // Said as the cell it edits, its entry as its value.
+    picker->setAccessibleName(grid->cellAccessibleName(nameCol, r));
     picker->show();
     picker->raise();
     other->hide();

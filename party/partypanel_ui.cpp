@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/accessible_ui.h"
 #include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
@@ -295,6 +296,7 @@ void TPartyPanel::setAccessibleNames()
     const qsizetype dot = schools.indexOf(u'・');
     m_cmbJutu1->setAccessibleName(schools.left(dot));
     m_cmbJutu2->setAccessibleName(schools.left(dot - 1) + schools.mid(dot + 1));
+    accessible::alsoLabelledBy(m_cmbJutu2, m_lblSt3);
     m_sGrid1->setAccessibleName(QStringLiteral("ステータス"));
     m_sGrid2->setAccessibleName(QStringLiteral("装備武具・技・術名"));
 }

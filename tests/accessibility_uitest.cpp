@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds when it walks the windows through their
 // accessibility interfaces: every control that can take the focus has a
-// name, and the portrait says whose it is.
+// name, the portrait says whose it is, a cell's editor and a code picker
+// say the row and column they edit, a combo box its own name beside its
+// entry, and the items of the check lists are check boxes.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -9,12 +11,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 
+#include "controls/checklist_ui.h"
 #include "controls/designed_ui.h"
 #include "controls/myedit_ui.h"
+#include "controls/stringgrid_ui.h"
 #include "uitestsupport.h"
 
 namespace {
@@ -69,6 +74,15 @@ QString plainCaptionByExpressions(QString text)
     text.remove(labelColon);
     text.remove(spreadSpace);
     return text.trimmed();
+}
+
+// The objects of the labels `iface` names, by objectName.
+QStringList labelsOf(QAccessibleInterface *iface)
+{
+    QStringList labels;
+    for (const auto &[other, relation] : iface->relations(QAccessible::Label))
+        labels << other->object()->objectName();
+    return labels;
 }
 
 void withNameDialog(TFrmMain &w, const std::function<void(QDialog &)> &drive)
@@ -229,6 +243,190 @@ private slots:
             QVERIFY2(labels.contains(QLatin1String("lblNm2")), qPrintable(labels.join(u',')));
         else if (control == QLatin1String("editNmCode1"))
             QVERIFY2(labels.contains(QLatin1String("lblNm3")), qPrintable(labels.join(u',')));
+    }
+
+    // The in-place editor of a cell says the row and the column it edits,
+    // as the grid's label column and header row show them.
+    void cellEditorSaysItsRowAndColumn_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        const char *status[] = {"HP",    "現在LP", "現在WP", "最大WP", "現在JP", "最大JP", "剣LV",
+                                "斧LV",  "槍LV",   "弓LV",   "体術LV", "術1LV",  "術2LV"};
+        for (int row = 1; row <= 13; ++row)
+            QTest::addRow("sGrid1 row %d", row) << "sGrid1" << 1 << row
+                                                << QString::fromUtf8(status[row - 1]) + QStringLiteral(" 値");
+        QTest::newRow("sGrid2 code") << "sGrid2" << 1 << 9 << QStringLiteral("技名(1) Code");
+        QTest::newRow("sGrid3 code") << "sGrid3" << 1 << 1 << QStringLiteral("持物01 Code");
+        QTest::newRow("sGrid3 count") << "sGrid3" << 2 << 32 << QStringLiteral("持物32 個数");
+        QTest::newRow("sGrid4") << "sGrid4" << 1 << 17 << QStringLiteral("妖精系 敵LV");
+    }
+    void cellEditorSaysItsRowAndColumn()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        LoadedWindow f;
+        QVERIFY(f.ready());
+        auto *g = control<TStringGrid>(f.w, grid);
+        f.moveTo(g, col, row);
+        keyinput::typeText(QStringLiteral("1"));
+        QLineEdit *editor = keyinput::openEditor(g);
+        QVERIFY(editor && editor->hasFocus());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("1"));
+    }
+
+    // A code picker says the row and column of the name cell it lies over,
+    // and the name chosen in it as its value.
+    void codePickerSaysItsRowAndColumn_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sGrid2 equipment") << "sGrid2" << 1 << "cmbItem" << QStringLiteral("武器(1) 装備武具・技・術名");
+        QTest::newRow("sGrid2 technique") << "sGrid2" << 9 << "cmbTec" << QStringLiteral("技名(1) 装備武具・技・術名");
+        QTest::newRow("sGrid2 spell") << "sGrid2" << 24 << "cmbTec" << QStringLiteral("術名(8) 装備武具・技・術名");
+        QTest::newRow("sGrid3") << "sGrid3" << 5 << "cmbItem" << QStringLiteral("持物05 アイテム名");
+    }
+    void codePickerSaysItsRowAndColumn()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        QFETCH(QString, picker);
+        QFETCH(QString, name);
+        LoadedWindow f;
+        QVERIFY(f.ready());
+        auto *g = control<TStringGrid>(f.w, grid);
+        f.openPicker(g, row);
+        auto *box = control<QComboBox>(f.w, picker);
+        QVERIFY(box->isVisible());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::ComboBox);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        const auto says = [iface](const QString &entry) {
+            return iface->text(QAccessible::Value) == entry && iface->textInterface() &&
+                   iface->textInterface()->text(0, -1) == entry;
+        };
+        QVERIFY2(says(box->currentText()), qPrintable(iface->text(QAccessible::Value)));
+        // A choice with the keys changes what it says it holds, not what it is.
+        box->setFocus(Qt::OtherFocusReason);
+        const int before = box->currentIndex();
+        keyinput::press(before < 255 ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(box->currentIndex() != before);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QVERIFY2(says(box->currentText()), qPrintable(iface->text(QAccessible::Value)));
+    }
+
+    // Every combo box of the window says its own name, the entry it shows
+    // as its value; each is labelled by the label beside it or its group,
+    // the second school box by the label it shares with the first.
+    void comboBoxesSayTheirNameAndTheirEntry()
+    {
+        LoadedWindow f;
+        QVERIFY(f.ready());
+        testsupport::buildPagesOf(f.w);
+        const QList<QComboBox *> boxes = f.w.findChildren<QComboBox *>();
+        QCOMPARE(boxes.size(), 10); // eight on the pages, the two pickers
+        for (QComboBox *box : boxes) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(iface);
+            QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+            QVERIFY2(iface->text(QAccessible::Name) == box->accessibleName(),
+                     qPrintable(box->objectName() + u' ' + iface->text(QAccessible::Name)));
+            QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+            if (box->objectName() != QLatin1String("cmbItem") && box->objectName() != QLatin1String("cmbTec"))
+                QVERIFY2(!labelsOf(iface).isEmpty(), qPrintable(box->objectName()));
+        }
+        for (const char *school : {"cmbJutu1", "cmbJutu2"}) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control<QComboBox>(f.w, school));
+            QCOMPARE(labelsOf(iface), QStringList({"lblSt3", "grp3"}));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<QComboBox>(f.w, "cmbJutu2"))->text(QAccessible::Name),
+                 QStringLiteral("所持術名2"));
+    }
+
+    // The items of both check lists are check boxes, ticked as the list
+    // shows them; their action ticks and unticks as a click on the box does.
+    void checkListItemsAreCheckBoxes_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("count");
+        QTest::newRow("clstTec") << "clstTec" << 115;
+        QTest::newRow("clstPlace") << "clstPlace" << 55;
+    }
+    void checkListItemsAreCheckBoxes()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, count);
+        LoadedWindow f;
+        QVERIFY(f.ready());
+        auto *box = control<TCheckListBox>(f.w, list);
+        showPage(f.w, pageOf(f.w, box));
+        QCOMPARE(box->itemCount(), count);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::List);
+        QCOMPARE(iface->childCount(), count);
+        int ticked = 0;
+        for (int k = 0; k < count; ++k) {
+            QAccessibleInterface *item = iface->child(k);
+            QVERIFY(item && item->isValid());
+            QCOMPARE(item->role(), QAccessible::CheckBox);
+            QVERIFY(item->state().checkable);
+            QCOMPARE(bool(item->state().checked), box->checked(k));
+            QCOMPARE(item->text(QAccessible::Name), box->item(k)->text());
+            QCOMPARE(item->parent(), iface);
+            QCOMPARE(iface->indexOfChild(item), k);
+            QCOMPARE(iface->child(k), item); // the same item each time
+            ticked += box->checked(k);
+        }
+        QVERIFY(ticked > 0 && ticked < count); // the fixture ticks some, not all
+
+        const int k = 3;
+        QAccessibleInterface *item = iface->child(k);
+        QAccessibleActionInterface *actions = item->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+        const bool was = box->checked(k);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(box->checked(k), !was);
+        QCOMPARE(box->itemIndex(), k);
+        QCOMPARE(bool(item->state().checked), !was);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(box->checked(k), was);
+    }
+
+    // A technique mode with other items makes other check boxes.
+    void checkBoxesFollowTheTechniqueMode()
+    {
+        LoadedWindow f;
+        QVERIFY(f.ready());
+        auto *box = control<TCheckListBox>(f.w, "clstTec");
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        QAccessibleInterface *first = iface->child(0);
+        QVERIFY(first);
+        const QString firstName = first->text(QAccessible::Name);
+        showPage(f.w, pageOf(f.w, box));
+        QTest::mouseClick(rdTec(f.w, 2), Qt::LeftButton);
+        QCOMPARE(box->itemCount(), 35);
+        QCOMPARE(iface->childCount(), 35);
+        for (int k = 0; k < 35; ++k) {
+            QAccessibleInterface *item = iface->child(k);
+            QCOMPARE(item->role(), QAccessible::CheckBox);
+            QCOMPARE(item->text(QAccessible::Name), box->item(k)->text());
+            QCOMPARE(bool(item->state().checked), box->checked(k));
+        }
+        QVERIFY(iface->child(0)->text(QAccessible::Name) != firstName);
+        QVERIFY(!iface->child(35));
     }
 
     // The one portrait shown is named after the dialogue type chosen.

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 
 #include "controls/checklist_ui.h"
 #include "controls/myedit_ui.h"
@@ -37,6 +38,49 @@ using Loaded = LoadedWindow;
 // The kinds of digit control, each brought to a state with typed text "12"
 // and the focus in it. Returns the control that holds the text.
 QLineEdit *focusDigitControl(Loaded &f, const QString &kind) { return f.typeInto(kind, QStringLiteral("12")); }
+
+// The designed keyboard order of page 0..2: layout order, group by group.
+QStringList designedTabOrder(int page)
+{
+    QStringList order;
+    switch (page) {
+    case 0:
+        order << "cmbParty";
+        for (int k = 1; k <= 6; ++k)
+            order << QStringLiteral("rdChara%1").arg(k);
+        order << "sGrid1" << "btnSetStatus1" << "btnSetStatus2" << "cmbChara1" << "cmbChara2" << "cmbJutu1"
+              << "cmbJutu2" << "sGrid2";
+        break;
+    case 1:
+        for (int k = 0; k <= 7; ++k)
+            order << QStringLiteral("numericEdit%1").arg(k);
+        order << "btnRename" << "cmbSt01" << "cmbSt02" << "numericEdit8" << "btnSetItem" << "rdTec1" << "rdTec2"
+              << "rdTec3" << "btnSelWaz1" << "btnSelWaz2" << "clstTec" << "sGrid3";
+        break;
+    default:
+        order << "sGrid4" << "numericEdit9" << "btnSetLevel" << "cmbCharaMsg" << "chkPlace" << "btnSelPlace1"
+              << "btnSelPlace2" << "clstPlace" << "chkEventSet";
+        for (int k = 1; k <= 18; ++k)
+            order << QStringLiteral("chkEvent%1").arg(k, 2, 10, QChar(u'0'));
+    }
+    return order;
+}
+
+// The stops of `order` on `page` as Tab finds them now: controls that can
+// take the focus, a group of radio buttons one stop at its checked button.
+QStringList tabStopsNow(QWidget *page, const QStringList &order)
+{
+    QStringList stops;
+    for (const QString &name : order) {
+        auto *control = page->findChild<QWidget *>(name);
+        if (!control)
+            qFatal("%s is not on page %s", qPrintable(name), qPrintable(page->objectName()));
+        const auto *radio = qobject_cast<QRadioButton *>(control);
+        if (control->isEnabled() && control->isVisible() && (!radio || radio->isChecked()))
+            stops << name;
+    }
+    return stops;
+}
 
 } // namespace
 
@@ -511,23 +555,9 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");
-        QStringList tab1{"cmbParty"};
-        for (int k = 1; k <= 6; ++k)
-            tab1 << QStringLiteral("rdChara%1").arg(k);
-        tab1 << "sGrid1" << "btnSetStatus1" << "btnSetStatus2" << "cmbChara1" << "cmbChara2" << "cmbJutu1" << "cmbJutu2"
-             << "sGrid2";
-        QStringList tab2;
-        for (int k = 0; k <= 7; ++k)
-            tab2 << QStringLiteral("numericEdit%1").arg(k);
-        tab2 << "btnRename" << "cmbSt01" << "cmbSt02" << "numericEdit8" << "btnSetItem" << "rdTec1" << "rdTec2" << "rdTec3"
-             << "btnSelWaz1" << "btnSelWaz2" << "clstTec" << "sGrid3";
-        QStringList tab3{"sGrid4", "numericEdit9", "btnSetLevel", "cmbCharaMsg", "chkPlace", "btnSelPlace1", "btnSelPlace2",
-                         "clstPlace", "chkEventSet"};
-        for (int k = 1; k <= 18; ++k)
-            tab3 << QStringLiteral("chkEvent%1").arg(k, 2, 10, QChar(u'0'));
-        QTest::newRow("tab1") << 0 << tab1;
-        QTest::newRow("tab2") << 1 << tab2;
-        QTest::newRow("tab3") << 2 << tab3;
+        QTest::newRow("tab1") << 0 << designedTabOrder(0);
+        QTest::newRow("tab2") << 1 << designedTabOrder(1);
+        QTest::newRow("tab3") << 2 << designedTabOrder(2);
     }
     void tabOrderFollowsTheLayout()
     {
@@ -537,16 +567,7 @@ private slots:
         QVERIFY(f.ready());
         control<QCheckBox>(f.w, "chkEventSet")->setChecked(true); // enables the event boxes
         showPage(f.w, page);
-        // Only controls that can take the focus now are stops; a group of
-        // radio buttons is one stop, at its checked button.
-        QStringList expected;
-        for (const QString &name : order) {
-            auto *control = ::control<QWidget>(f.w, name);
-            QVERIFY2(control, qPrintable(name));
-            const auto *radio = qobject_cast<QRadioButton *>(control);
-            if (control->isEnabled() && control->isVisible() && (!radio || radio->isChecked()))
-                expected << name;
-        }
+        const QStringList expected = tabStopsNow(control<QTabWidget>(f.w, "pgCtrl")->widget(page), order);
         QVERIFY(expected.size() >= 8);
         control<QWidget>(f.w, expected.first())->setFocus(Qt::TabFocusReason);
         QStringList walked{focused()->objectName()};
@@ -556,6 +577,92 @@ private slots:
             walked << (now ? now->objectName() : QStringLiteral("(none)"));
         }
         QCOMPARE(walked, expected);
+    }
+
+    // A page built when first shown takes part in the Tab order at once, as
+    // one built with the window: from the first page, however the page is
+    // first shown, Tab reaches each of its controls in the designed order and
+    // then the tab bar, never the page itself.
+    void tabReachesAPageOnItsFirstVisit_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("key"); // 0: a click on the tab
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("loaded"); // a file open, or the empty window
+        const int ctrl = int(Qt::ControlModifier);
+        for (int page = 1; page <= 2; ++page) {
+            QTest::addRow("tab%d, Ctrl+Tab", page + 1) << page << int(Qt::Key_Tab) << ctrl << page << true;
+            QTest::addRow("tab%d, Ctrl+PageDown", page + 1) << page << int(Qt::Key_PageDown) << ctrl << page << true;
+            QTest::addRow("tab%d, click", page + 1) << page << 0 << 0 << 0 << true;
+            QTest::addRow("tab%d, Ctrl+Tab, empty window", page + 1) << page << int(Qt::Key_Tab) << ctrl << page << false;
+            QTest::addRow("tab%d, click, empty window", page + 1) << page << 0 << 0 << 0 << false;
+        }
+        QTest::newRow("tab3, Ctrl+PageUp") << 2 << int(Qt::Key_PageUp) << ctrl << 1 << true;
+        QTest::newRow("tab3, Ctrl+Shift+Tab") << 2 << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                              << 1 << true;
+    }
+    void tabReachesAPageOnItsFirstVisit()
+    {
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, presses);
+        QFETCH(bool, loaded);
+        std::optional<Loaded> withFile;
+        std::optional<WindowUnderTest> empty;
+        TFrmMain *w = nullptr;
+        if (loaded) {
+            withFile.emplace();
+            QVERIFY(withFile->ready());
+            w = &withFile->w;
+        } else {
+            empty.emplace();
+            w = empty->w.get();
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        QVERIFY(!w->allPagesBuilt());
+        // Looked up without building the pages, as control() would.
+        auto *pages = w->findChild<QTabWidget *>(QStringLiteral("pgCtrl"));
+        QTabBar *bar = pages->tabBar();
+        QCOMPARE(focused(), bar); // start-up and a load leave the focus on the page control
+        press(Qt::Key_Tab);
+        QCOMPARE(focused()->objectName(), tabStopsNow(pages->widget(0), designedTabOrder(0)).value(0));
+
+        if (key) {
+            for (int k = 0; k < presses; ++k)
+                press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        }
+        QCOMPARE(pages->currentIndex(), page);
+        QWidget *shown = pages->widget(page);
+        // The keys bring the focus from the page left to the first control
+        // of this one; a click leaves it on the tab bar.
+        QWidget *first = focused();
+
+        QStringList walked;
+        QWidget *now = first;
+        for (int k = 0; k < 80 && now && (walked.isEmpty() || shown->isAncestorOf(now)); ++k) {
+            if (shown->isAncestorOf(now)) {
+                walked << now->objectName();
+                // The event boxes take the focus once this box is ticked.
+                if (auto *box = qobject_cast<QCheckBox *>(now); box && now->objectName() == "chkEventSet")
+                    if (!box->isChecked())
+                        press(Qt::Key_Space);
+            }
+            press(Qt::Key_Tab);
+            now = focused();
+        }
+        const QStringList expected = tabStopsNow(shown, designedTabOrder(page));
+        QVERIFY(expected.size() >= 8);
+        QCOMPARE(walked, expected);
+        QCOMPARE(now, bar); // and on round the window
+        if (key)
+            QCOMPARE(first->objectName(), expected.first());
+        else
+            QCOMPARE(first, bar);
     }
 
     // The event check box sits on its group's frame like a caption, with no

@@ -13,6 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev valgrind
   bindfs
   adwaita-qt6 # a style the window tests run under too
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
