@@ -115,3 +115,15 @@ void TFrmMain::menuExitClick()
     close();
     QApplication::quit();
 }
+
+void TFrmMain::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}

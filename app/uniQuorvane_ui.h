@@ -57,6 +57,10 @@ public:
     QString expandLongPath(const QString &path) const;
     void pgCtrlChange();
     void menuExitClick();
+    // Shows the window again if minimised, raises it and gives it the
+    // focus, as far as the desktop lets a program; an open message box or
+    // dialog comes along in front. A second start asks for this.
+    void bringToFront();
     // Moves the keyboard focus to the page control, which ends any edit in progress.
     void focusPageControl();
 
