@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/prompter_ui.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 void TMessageBoxPrompter::showError(QWidget *parent, const QString &text, const QString &details)
 {
@@ -34,4 +37,20 @@ void TMessageBoxPrompter::showException(QWidget *parent, const QString &caption,
 {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void TMessageBoxPrompter::showAbout(QWidget *parent, const QString &caption, const QString &text)
+{
+    // Qt's box opens in place of this one, which comes back when it closes.
+    for (;;) {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+        QPushButton *aboutQt = box.addButton(QStringLiteral("Qt について(&Q)"), QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        if (box.clickedButton() != aboutQt)
+            return;
+        QMessageBox::aboutQt(parent, QStringLiteral("Qt について"));
+    }
 }
