@@ -19,7 +19,7 @@ using designed::plainCaption;
 
 void TFrmMain::setAccessibleNames()
 {
-    for (QMenu *menu : {m_menuFile, m_menuEdit, m_menuSelSave})
+    for (QMenu *menu : {m_menuFile, m_menuEdit, m_menuSelSave, m_menuHelp})
         menu->setAccessibleName(plainCaption(menu->title()));
     // The page control takes the focus itself (the window moves it there
     // before a command); its tabs are the pages.

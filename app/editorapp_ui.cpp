@@ -8,19 +8,24 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
+#ifdef _WIN32
+#include <QWinEventNotifier>
+#else
+#include <QSocketNotifier>
+#endif
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/commandline_ui.h"
 #include "app/prompter_ui.h"
 #include "gamedata/usergametexts_ui.h"
 #include "platform/instance.h"
 #include "platform/process.h"
 #include "app/uniQuorvane_ui.h"
-#include "savefile/fileio_ui.h"
 
 namespace {
 
@@ -61,37 +66,6 @@ void loadJapaneseTranslations(QApplication &app)
 
 namespace {
 
-const char kUsage[] =
-    "Usage: quorvane [--] [FILE.srm]\n"
-    "Opens the battery save FILE.srm (8192 or 16384 bytes) in the save editor;\n"
-    "without FILE, an empty window. One copy runs per user: another start ends\n"
-    "at once with exit code 1.\n"
-    "\n"
-    "  -h, --help     show this text and exit\n"
-    "      --version  show the version and exit\n"
-    "      --         end of options: the next argument is the file, even if it\n"
-    "                 starts with a dash\n";
-
-// The arguments after the program's name, without Qt's own options and
-// without a leading "--". POSIX
-// names are bytes, kept whole whatever their encoding; Windows gives them
-// as UTF-16 to Qt.
-QStringList commandLinePaths(int argc, char *argv[])
-{
-#ifdef _WIN32
-    (void)argc;
-    (void)argv;
-    QStringList paths = QApplication::arguments().mid(1);
-#else
-    QStringList paths;
-    for (int i = 1; i < argc; ++i)
-        paths << pathText(argv[i]);
-#endif
-    if (!paths.isEmpty() && paths.constFirst() == QStringLiteral("--"))
-        paths.removeFirst();
-    return paths;
-}
-
 // An unguarded start is said in the window too, once it is shown: started
 // from a menu, the editor has no terminal to read standard error.
 void reportUnguardedStart(TFrmMain &frmMain, const std::string &problem)
@@ -106,6 +80,25 @@ void reportUnguardedStart(TFrmMain &frmMain, const std::string &problem)
 
 } // namespace
 
+void bringToFrontOnRequest(SingleInstanceGuard &guard, TFrmMain &frmMain)
+{
+    const auto onRequest = [&guard, &frmMain] {
+        if (guard.takeRaiseRequest())
+            frmMain.bringToFront();
+    };
+#ifdef _WIN32
+    if (void *event = guard.raiseRequestEvent()) {
+        auto *notifier = new QWinEventNotifier(event, &frmMain);
+        QObject::connect(notifier, &QWinEventNotifier::activated, &frmMain, onRequest);
+    }
+#else
+    if (const int descriptor = guard.raiseRequestDescriptor(); descriptor >= 0) {
+        auto *notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, &frmMain);
+        QObject::connect(notifier, &QSocketNotifier::activated, &frmMain, onRequest);
+    }
+#endif
+}
+
 void reportGameTextFaults(TFrmMain &frmMain, const QString &faults)
 {
     if (faults.isEmpty())
@@ -116,20 +109,28 @@ void reportGameTextFaults(TFrmMain &frmMain, const QString &faults)
 int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &beforeShow)
 {
     // Answered before anything needs a display or the guard.
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    const TCommandLine commandLine = readCommandLine(platform::commandLineArguments(argc, argv));
+    switch (commandLine.action) {
+    case TCommandLine::Action::ShowHelp:
         std::fputs(kUsage, stdout);
         std::fflush(stdout);
         return 0;
-    }
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    case TCommandLine::Action::ShowVersion:
         std::printf("quorvane %s\n", QV_VERSION);
         std::fflush(stdout);
         return 0;
+    case TCommandLine::Action::Refuse:
+        std::fputs(commandLine.problem.c_str(), stderr);
+        return 2;
+    case TCommandLine::Action::Run:
+        break;
     }
     SingleInstanceGuard guard("Quorvane");
     if (guard.state() == SingleInstanceGuard::State::HeldElsewhere) {
-        // Nothing is shown and the running copy is left alone; the line
-        // tells a terminal why nothing happened.
+        // The running copy is asked to come to the front, and told nothing
+        // else: opening a file named here would drop its edits. The line
+        // tells a terminal why no window came.
+        guard.askToRaise();
         std::fputs("Quorvane: another copy is already running for this user.\n", stderr);
         return 1;
     }
@@ -144,17 +145,28 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
     }
     platform::ignoreFileSizeSignal();
 
-    TApplication app(argc, argv);
+    // The application object gets the program's name and Qt's own options,
+    // never a file name: Qt would take a file called "-reverse" after "--"
+    // for its option.
+    std::vector<std::string> qtArguments{argc > 0 && argv[0] ? argv[0] : "quorvane"};
+    qtArguments.insert(qtArguments.end(), commandLine.qtOptions.begin(), commandLine.qtOptions.end());
+    std::vector<char *> qtArgv;
+    for (std::string &argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArguments.size());
+    TApplication app(qtArgc, qtArgv.data());
     QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
     QApplication::setWindowIcon(TFrmMain::applicationIcon()); // the name dialog's too
     try {
         loadJapaneseTranslations(app);
         // The window's lists are filled from the tables when it is built.
         const QString gameTextFaults = loadUserGameTexts(userGameTextFolder());
-        const std::unique_ptr<TFrmMain> frmMain = TFrmMain::create(commandLinePaths(argc, argv));
+        const std::unique_ptr<TFrmMain> frmMain = TFrmMain::create(commandLine.files);
         if (beforeShow)
             beforeShow(*frmMain);
         frmMain->show();
+        bringToFrontOnRequest(guard, *frmMain);
         reportUnguardedStart(*frmMain, unguarded);
         reportGameTextFaults(*frmMain, gameTextFaults);
         QApplication::exec();

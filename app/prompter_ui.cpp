@@ -2,10 +2,12 @@
 #include "app/prompter_ui.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -263,4 +265,20 @@ void TMessageBoxPrompter::showException(QWidget *parent, const QString &caption,
 {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void TMessageBoxPrompter::showAbout(QWidget *parent, const QString &caption, const QString &text)
+{
+    // Qt's box opens in place of this one, which comes back when it closes.
+    for (;;) {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+        QPushButton *aboutQt = box.addButton(QStringLiteral("Qt について(&Q)"), QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        if (box.clickedButton() != aboutQt)
+            return;
+        QMessageBox::aboutQt(parent, QStringLiteral("Qt について"));
+    }
 }

@@ -23,6 +23,9 @@ public:
     virtual QString askOpenFileName(QWidget *parent, const QString &filter) = 0;
     // The box that shows an exception that reached the top.
     virtual void showException(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // The program's own box: caption `caption`, the program's icon, `text`
+    // (plain), OK, and a button that opens Qt's box about itself.
+    virtual void showAbout(QWidget *parent, const QString &caption, const QString &text) = 0;
 };
 
 // Real message boxes and the platform's open dialog. A box with details names
@@ -33,4 +36,5 @@ public:
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, const QString &details) override;
     QString askOpenFileName(QWidget *parent, const QString &filter) override;
     void showException(QWidget *parent, const QString &caption, const QString &text) override;
+    void showAbout(QWidget *parent, const QString &caption, const QString &text) override;
 };

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
+#include "app/guide_ui.h"
+#include "app/prompter_ui.h"
 #include "controls/panel_ui.h"
 #include "grids/codepickers_ui.h"
 #include "platform/files.h"
@@ -114,4 +116,44 @@ void TFrmMain::menuExitClick()
     // Nothing is saved or asked.
     close();
     QApplication::quit();
+}
+
+void TFrmMain::menuGuideClick()
+{
+    if (!m_guide)
+        m_guide = new TGuideWindow(this);
+    m_guide->show();
+    m_guide->raise();
+    m_guide->activateWindow();
+}
+
+void TFrmMain::menuAboutClick()
+{
+    // The notice an interactive program under the GPL shows: the copyright,
+    // that there is no warranty, the terms and where the licence is.
+    const QString text =
+        QStringLiteral("%1\nバージョン %2\n\n").arg(QString::fromUtf8(kAppTitle), QStringLiteral(QV_VERSION)) +
+        QStringLiteral("Copyright (C) 2026 Quorvane developers\n\n"
+                       "This program is free software: you can redistribute it and/or modify it under the "
+                       "terms of the GNU General Public License as published by the Free Software Foundation, "
+                       "either version 3 of the License, or (at your option) any later version "
+                       "(GPL-3.0-or-later).\n\n"
+                       "This program comes with ABSOLUTELY NO WARRANTY; without even the implied warranty of "
+                       "MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public "
+                       "License for more details.\n\n"
+                       "You should have received a copy of the GNU General Public License along with this "
+                       "program. If not, see <https://www.gnu.org/licenses/>.");
+    m_prompter->showAbout(this, QStringLiteral("バージョン情報"), text);
+}
+
+void TFrmMain::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }

@@ -227,6 +227,7 @@ void TFrmMain::buildMenus()
     m_menuFile->addSeparator()->setObjectName(QStringLiteral("bar0"));
     m_menuExit = m_menuFile->addAction(QStringLiteral("終了(&X)"));
     m_menuExit->setObjectName(QStringLiteral("menuExit"));
+    m_menuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // the desktops' quit key, on every system
 
     m_menuEdit = bar->addMenu(QStringLiteral("編集(&E)"));
     m_menuEdit->setObjectName(QStringLiteral("menuEdit"));
@@ -249,8 +250,19 @@ void TFrmMain::buildMenus()
         item->setCheckable(true);
         m_menuSelSaveItems[static_cast<std::size_t>(n - 1)] = item;
     }
+
+    // After the designed menus, as desktop programs have it.
+    m_menuHelp = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    m_menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    m_menuGuide = m_menuHelp->addAction(QStringLiteral("ガイド(&G)"));
+    m_menuGuide->setObjectName(QStringLiteral("menuGuide"));
+    m_menuGuide->setShortcut(QKeySequence(Qt::Key_F1));
+    m_menuHelp->addSeparator()->setObjectName(QStringLiteral("bar2"));
+    m_menuAbout = m_menuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
+    m_menuAbout->setObjectName(QStringLiteral("menuAbout"));
+
     // Shortcuts work while a menu is closed and whatever page has the focus.
-    for (QAction *a : {m_menuFileOpen, m_menuFileSave, m_menuCancel, m_menuCopy, m_menuPaste})
+    for (QAction *a : {m_menuFileOpen, m_menuFileSave, m_menuExit, m_menuCancel, m_menuCopy, m_menuPaste, m_menuGuide})
         a->setShortcutContext(Qt::WindowShortcut);
     // Each Edit command first moves the focus to the page control, so a cell
     // being edited is validated and in its cell before the page is read or
@@ -310,6 +322,8 @@ void TFrmMain::connectMenus()
     connect(m_menuFileOpen, &QAction::triggered, this, [this] { menuFileOpenClick(); });
     connect(m_menuFileSave, &QAction::triggered, this, [this] { menuFileSaveClick(); });
     connect(m_menuExit, &QAction::triggered, this, [this] { menuExitClick(); });
+    connect(m_menuGuide, &QAction::triggered, this, [this] { menuGuideClick(); });
+    connect(m_menuAbout, &QAction::triggered, this, [this] { menuAboutClick(); });
     for (int n = 1; n <= quorvane::kSlotCount; ++n)
         connect(m_menuSelSaveItems[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,
                 [this, n] { menuSelSaveClick(n); });

@@ -25,6 +25,7 @@ class QMenu;
 class QTabWidget;
 class TCodePickers;
 class TGridEdits;
+class TGuideWindow;
 class TPrompter;
 class QIcon;
 class TSaveFileIo;
@@ -57,6 +58,14 @@ public:
     QString expandLongPath(const QString &path) const;
     void pgCtrlChange();
     void menuExitClick();
+    // ヘルプ: the guide in its window (F1), and the program's version and
+    // licence.
+    void menuGuideClick();
+    void menuAboutClick();
+    // Shows the window again if minimised, raises it and gives it the
+    // focus, as far as the desktop lets a program; an open message box or
+    // dialog comes along in front. A second start asks for this.
+    void bringToFront();
     // Moves the keyboard focus to the page control, which ends any edit in progress.
     void focusPageControl();
 
@@ -139,6 +148,10 @@ private:
     QAction *m_menuPaste = nullptr;
     QMenu *m_menuSelSave = nullptr;
     std::array<QAction *, 3> m_menuSelSaveItems{}; // menuSelSave1..3
+    QMenu *m_menuHelp = nullptr;
+    QAction *m_menuGuide = nullptr;
+    QAction *m_menuAbout = nullptr;
+    TGuideWindow *m_guide = nullptr; // made when first asked for
     QTabWidget *m_pgCtrl = nullptr;
     std::array<QWidget *, 3> m_tabs{}; // tab1..3
 

@@ -46,6 +46,7 @@ public:
     bool askYesNo(QWidget *, const QString &, const QString &, const QString &) override { return true; }
     QString askOpenFileName(QWidget *, const QString &) override { return QString(); }
     void showException(QWidget *, const QString &, const QString &text) override { errors.push_back(text); }
+    void showAbout(QWidget *, const QString &, const QString &) override {}
     QStringList errors;
 };
 

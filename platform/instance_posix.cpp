@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <pthread.h>
+#include <signal.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,8 +19,11 @@
 
 namespace {
 
-// The editor's own folder in each place; the lock is <name>.lock in it.
+// The editor's own folder in each place; the lock is <name>.lock in it,
+// the pipe of the requests to come to the front <name>.raise.
 constexpr char kFolder[] = "quorvane";
+constexpr char kRaiseRequest[] = "raise\n";
+constexpr std::size_t kRaiseRequestLength = sizeof kRaiseRequest - 1;
 
 class Descriptor {
 public:
@@ -128,11 +133,12 @@ struct Attempt {
     Outcome outcome = Outcome::Unusable;
     int fd = -1;         // the locked file, when Locked
     std::string problem; // when Unusable
+    int folder = -1;     // the folder of the lock, when Locked or Held
 };
 
 Attempt unusable(const std::string &path, const std::string &fault)
 {
-    return {Outcome::Unusable, -1, shown(path) + ": " + fault};
+    return {Outcome::Unusable, -1, shown(path) + ": " + fault, -1};
 }
 
 // Opens and locks `name` in the checked folder `dir`. Only a regular file of
@@ -155,13 +161,13 @@ Attempt lockFile(int dir, const std::string &name, const std::string &path)
         return unusable(path, "belongs to another user");
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK)
-            return {Outcome::Held, -1, {}};
+            return {Outcome::Held, -1, {}, -1};
         return unusable(path, "cannot be locked: " + systemWords(errno));
     }
     // Whatever the umask left, the next copy must be able to open it.
     if ((st.st_mode & 0777) != (S_IRUSR | S_IWUSR))
         ::fchmod(fd.get(), S_IRUSR | S_IWUSR);
-    return {Outcome::Locked, fd.release(), {}};
+    return {Outcome::Locked, fd.release(), {}, -1};
 }
 
 // Walks from the anchor to the editor's folder, each step relative to the
@@ -189,7 +195,31 @@ Attempt lockAt(const Place &place, const std::string &lockName)
             return unusable(path, fault);
         dir = std::move(next);
     }
-    return lockFile(dir.get(), lockName, path + "/" + lockName);
+    Attempt attempt = lockFile(dir.get(), lockName, path + "/" + lockName);
+    if (attempt.outcome != Outcome::Unusable)
+        attempt.folder = dir.release();
+    return attempt;
+}
+
+// The pipe of the requests in the editor's folder `folder`, made anew by the
+// copy that holds the lock: what a copy that ended left at its name goes
+// first (only this user can enter the folder). Open for reading and writing,
+// so that it never reads as ended between two requests, and without
+// waiting. -1 when it cannot be made.
+int openRequestPipe(int folder, const std::string &pipeName)
+{
+    ::unlinkat(folder, pipeName.c_str(), 0);
+    if (::mkfifoat(folder, pipeName.c_str(), S_IRUSR | S_IWUSR) != 0)
+        return -1;
+    if (::fchmodat(folder, pipeName.c_str(), S_IRUSR | S_IWUSR, 0) != 0) // whatever the umask left
+        return -1;
+    Descriptor fd(::openat(folder, pipeName.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISFIFO(st.st_mode) || st.st_uid != ::geteuid())
+        return -1;
+    return fd.release();
 }
 
 std::string trimmed(std::string path)
@@ -265,6 +295,7 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
     // others, another user's, a path too long, a lock that is no file of
     // ours) passes on to the next. None is in a folder where other users
     // may create or remove names.
+    m_name = name;
     const std::string lockName = name + ".lock";
     std::vector<std::string> problems;
     for (const Choice &choice : {runtimePlace(), homePlace("XDG_STATE_HOME", {".local", "state"}),
@@ -276,10 +307,13 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
             a.problem = choice.skipped;
         if (a.outcome == Outcome::Locked) {
             m_fd = a.fd;
+            m_folder = a.folder;
+            m_requests = openRequestPipe(m_folder, m_name + ".raise");
             m_state = State::Acquired;
             return;
         }
         if (a.outcome == Outcome::Held) {
+            m_folder = a.folder;
             m_state = State::HeldElsewhere;
             return;
         }
@@ -294,8 +328,71 @@ SingleInstanceGuard::SingleInstanceGuard(const std::string &name)
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
+    // The pipe goes while the lock is still held: the next holder makes its own.
+    if (m_requests >= 0) {
+        ::unlinkat(m_folder, (m_name + ".raise").c_str(), 0);
+        ::close(m_requests);
+    }
     if (m_fd >= 0) {
         ::flock(m_fd, LOCK_UN);
         ::close(m_fd);
     }
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+bool SingleInstanceGuard::takeRaiseRequest()
+{
+    if (m_requests < 0)
+        return false;
+    // Everything waiting, up to what a pipe holds. A request is never split:
+    // a write this short goes into a pipe whole.
+    std::string waiting;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_requests, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        if (waiting.size() < 65536)
+            waiting.append(buffer, std::size_t(n));
+    }
+    if (waiting.empty() || waiting.size() > 65536 || waiting.size() % kRaiseRequestLength != 0)
+        return false;
+    for (std::size_t at = 0; at < waiting.size(); at += kRaiseRequestLength)
+        if (waiting.compare(at, kRaiseRequestLength, kRaiseRequest) != 0)
+            return false;
+    return true;
+}
+
+bool SingleInstanceGuard::askToRaise()
+{
+    if (m_state != State::HeldElsewhere || m_folder < 0)
+        return false;
+    // No reader (the holder is starting, or its pipe could not be made)
+    // fails the open at once instead of waiting.
+    Descriptor fd(::openat(m_folder, (m_name + ".raise").c_str(),
+                           O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISFIFO(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    // A holder that ends between the open and the write must not end this
+    // copy with SIGPIPE: the signal is held back for the write and dropped.
+    sigset_t pipeSignal, before;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    ssize_t n;
+    do
+        n = ::write(fd.get(), kRaiseRequest, kRaiseRequestLength);
+    while (n < 0 && errno == EINTR);
+    if (n < 0 && errno == EPIPE && !sigismember(&before, SIGPIPE)) {
+        const timespec now{};
+        ::sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return n == ssize_t(kRaiseRequestLength);
 }

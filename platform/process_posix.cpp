@@ -7,4 +7,12 @@ namespace platform {
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+std::vector<std::string> commandLineArguments(int argc, char *argv[])
+{
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.emplace_back(argv[i] ? argv[i] : "");
+    return arguments;
+}
+
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <condition_variable>
@@ -25,9 +26,11 @@
 #include <unistd.h>
 #endif
 
+#include "app/commandline_ui.h"
 #include "app/editorapp_ui.h"
 #include "controls/myedit_ui.h"
 #include "controls/stringgrid_ui.h"
+#include "savefile/fileio_ui.h"
 #include "uitestsupport.h"
 
 namespace {
@@ -36,6 +39,20 @@ namespace {
 constexpr char kPrintOpenedFile[] = "QV_TEST_PRINT_OPENED_FILE";
 // Set in the environment of the child of unguardedStartIsSaidInTheWindow.
 constexpr char kPrintFirstMessage[] = "QV_TEST_PRINT_FIRST_MESSAGE";
+// Set in the environment of the child of qtOptionsReachQtAlone.
+constexpr char kPrintStart[] = "QV_TEST_PRINT_START";
+// Set in the environment of the child of secondStartBringsTheFirstToTheFront.
+constexpr char kPrintRaised[] = "QV_TEST_PRINT_RAISED";
+
+// The environment of a start without a display: no X11 or Wayland display
+// and no platform chosen, so that Qt would look for a display.
+QProcessEnvironment withoutADisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    return env;
+}
 
 #ifdef __linux__
 // Whether process `pid` holds a lock on a file, as the kernel lists the
@@ -547,6 +564,215 @@ private slots:
         QCOMPARE(p.readAllStandardError(), QByteArray());
     }
 
+    // What the command line gives: the files, Qt's own options in Qt's
+    // spelling, help, the version, or the one line of a mistake.
+    void commandLineIsRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("qtOptions"); // each option with its value, in any order
+        QTest::addColumn<QString>("problem");
+        const int run = int(TCommandLine::Action::Run);
+        const int help = int(TCommandLine::Action::ShowHelp);
+        const int version = int(TCommandLine::Action::ShowVersion);
+        const int refuse = int(TCommandLine::Action::Refuse);
+        const auto refusal = [](const char *what) {
+            return QStringLiteral("Quorvane: %1; 'quorvane --help' lists the options.\n").arg(QLatin1String(what));
+        };
+        QTest::newRow("nothing") << QStringList{} << run << QStringList{} << QStringList{} << QString();
+        QTest::newRow("a file, then more") << QStringList{"s1.srm", "s2.srm"} << run << QStringList{"s1.srm", "s2.srm"}
+                                           << QStringList{} << QString();
+        QTest::newRow("a lone dash is a file") << QStringList{"-"} << run << QStringList{"-"} << QStringList{} << QString();
+        QTest::newRow("after --, options are files")
+            << QStringList{"--", "-", "--help", "-platform", "--"} << run << QStringList{"-", "--help", "-platform", "--"}
+            << QStringList{} << QString();
+        QTest::newRow("Qt's options anywhere")
+            << QStringList{"-platform", "offscreen", "s1.srm", "--style=Fusion", "-reverse", "--qwindowtitle", "t",
+                           "-plugin", "a", "-plugin", "b"}
+            << run << QStringList{"s1.srm"}
+            << QStringList{"-platform offscreen", "-style Fusion", "-reverse", "-qwindowtitle t", "-plugin a", "-plugin b"}
+            << QString();
+        QTest::newRow("help after a file") << QStringList{"s1.srm", "--help"} << help << QStringList{"s1.srm"}
+                                           << QStringList{} << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << help << QStringList{} << QStringList{} << QString();
+        QTest::newRow("version") << QStringList{"--version"} << version << QStringList{} << QStringList{} << QString();
+        QTest::newRow("unknown, then the file") << QStringList{"--frobnicate", "s1.srm"} << refuse << QStringList{}
+                                                << QStringList{} << refusal("unknown option --frobnicate");
+        QTest::newRow("-v") << QStringList{"-v"} << refuse << QStringList{} << QStringList{}
+                            << refusal("unknown option -v");
+        QTest::newRow("--helpx") << QStringList{"--helpx"} << refuse << QStringList{} << QStringList{}
+                                 << refusal("unknown option --helpx");
+        QTest::newRow("one dash, a word") << QStringList{"-frobnicate"} << refuse << QStringList{} << QStringList{}
+                                          << refusal("unknown option -frobnicate");
+        QTest::newRow("unknown with a value") << QStringList{"--frob=1"} << refuse << QStringList{} << QStringList{}
+                                              << refusal("unknown option --frob");
+        QTest::newRow("unknown after the file and help") << QStringList{"s1.srm", "--help", "-x", "--", "-y"} << refuse
+                                                         << QStringList{} << QStringList{} << refusal("unknown option -x");
+        QTest::newRow("Qt's option without its value") << QStringList{"s1.srm", "-style"} << refuse << QStringList{}
+                                                       << QStringList{} << refusal("Missing value after '-style'");
+        QTest::newRow("a value for an option without one") << QStringList{"--reverse=1"} << refuse << QStringList{}
+                                                           << QStringList{} << refusal("Unexpected value after '--reverse'");
+    }
+    void commandLineIsRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, qtOptions);
+        QFETCH(QString, problem);
+        std::vector<std::string> given{"quorvane"};
+        for (const QString &argument : arguments)
+            given.push_back(argument.toStdString());
+        const TCommandLine line = readCommandLine(given);
+        QCOMPARE(int(line.action), action);
+        QCOMPARE(QString::fromStdString(line.problem), problem);
+        if (line.action == TCommandLine::Action::Refuse)
+            return;
+        QCOMPARE(line.files, files);
+        QStringList pairs;
+        for (std::size_t i = 0; i < line.qtOptions.size(); ++i) {
+            QString pair = QString::fromStdString(line.qtOptions[i]);
+            if (i + 1 < line.qtOptions.size() && line.qtOptions[i + 1].rfind('-', 0) != 0)
+                pair += u' ' + QString::fromStdString(line.qtOptions[++i]);
+            pairs << pair;
+        }
+        pairs.sort();
+        qtOptions.sort();
+        QCOMPARE(pairs, qtOptions);
+    }
+
+#ifndef _WIN32
+    // POSIX names are bytes: a file or a Qt option's value that is no UTF-8
+    // comes out with the bytes it came in with.
+    void commandLineKeepsBytes()
+    {
+        const std::string latin1 = "partie-\xe9t\xe9.srm";
+        const std::string shiftJis = "\x83\x5a\x81\x5b.srm";
+        const TCommandLine line = readCommandLine({"quorvane", "-qwindowtitle", "\xe9t\xe9", latin1, "--", shiftJis});
+        QCOMPARE(int(line.action), int(TCommandLine::Action::Run));
+        QCOMPARE(line.files.size(), 2);
+        QCOMPARE(nativePath(line.files[0]), latin1);
+        QCOMPARE(nativePath(line.files[1]), shiftJis);
+        QCOMPARE(line.qtOptions, (std::vector<std::string>{"-qwindowtitle", "\xe9t\xe9"}));
+    }
+#endif
+
+    // Without a display, the real editor refuses an option it does not know
+    // with exit code 2 and one line that names it and --help, whatever comes
+    // with it; with Qt's options that need no display it starts.
+    void commandLinesWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named"); // what the one line names; empty: the editor starts
+        const QString save = QStringLiteral(QV_SAMPLE_SAVE);
+        QTest::newRow("-v") << QStringList{"-v"} << "-v";
+        QTest::newRow("--helpx") << QStringList{"--helpx"} << "--helpx";
+        QTest::newRow("unknown, then the file") << QStringList{"--frobnicate", save} << "--frobnicate";
+        QTest::newRow("the file, then unknown") << QStringList{save, "-x"} << "-x";
+        QTest::newRow("unknown beside Qt's own") << QStringList{"-platform", "offscreen", "--frob=1"} << "--frob";
+        QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << "'-platform'";
+        QTest::newRow("Qt's options and the file") << QStringList{"-platform", "offscreen", "-style", "Fusion", save}
+                                                   << QString();
+        QTest::newRow("Qt's options in their other spellings")
+            << QStringList{"--platform=offscreen", "--style=Fusion", "-reverse", "--", save} << QString();
+    }
+    void commandLinesWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        QTemporaryDir runtime;
+        QProcessEnvironment env = withoutADisplay();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QV_EDITOR_BINARY), arguments);
+        if (named.isEmpty()) {
+            QVERIFY(p.waitForStarted());
+            QVERIFY(takesTheGuard(p));
+            p.kill();
+            p.waitForFinished();
+            return;
+        }
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        const QString errors = QString::fromUtf8(p.readAllStandardError().replace("\r\n", "\n"));
+        QVERIFY2(errors.endsWith(u'\n') && errors.count(u'\n') == 1, qPrintable(errors));
+        QVERIFY2(errors.startsWith(QLatin1String("Quorvane: ")) && errors.contains(named) &&
+                     errors.contains(QLatin1String("quorvane --help")),
+                 qPrintable(errors));
+    }
+
+    // Qt's own options reach Qt, those after "--" are file names: the editor,
+    // run as a child of this test without a display, prints its platform,
+    // style and layout direction and the file its window opened.
+    void qtOptionsReachQtAlone_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "FILE": the save
+        QTest::addColumn<QString>("shown");         // "FILE": the save's path
+        QTest::newRow("one dash") << QStringList{"-platform", "offscreen", "-style", "Windows", "FILE"}
+                                  << "offscreen windows left-to-right FILE";
+        QTest::newRow("two dashes, values after =")
+            << QStringList{"FILE", "--platform=offscreen", "--style=Fusion", "--reverse"} << "offscreen fusion right-to-left FILE";
+        QTest::newRow("after --, a name") << QStringList{"-platform", "offscreen", "-style", "Fusion", "--", "FILE", "-reverse"}
+                                          << "offscreen fusion left-to-right FILE";
+    }
+    void qtOptionsReachQtAlone()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        // A name that no one ANSI code page can hold: argv on Windows would lose it.
+        const QString path = writeFile(dir, QStringLiteral("セーブ１ é.srm"), makeSaveBytes({1}));
+        arguments.replaceInStrings(QStringLiteral("FILE"), path);
+        QProcessEnvironment env = withoutADisplay();
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        env.insert(QString::fromLatin1(kPrintStart), "1");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(), arguments);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                 shown.replace(QStringLiteral("FILE"), QFileInfo(path).canonicalFilePath()));
+    }
+
+    // A second start brings the running copy's window to the front: shown
+    // again from the task bar, and given the focus that another window had.
+    // The second copy still ends with its line and exit code 1, and the file
+    // named to it is not opened. The first copy is a child of this test
+    // that says when it is ready and when it came to the front.
+    void secondStartBringsTheFirstToTheFront()
+    {
+        QTemporaryDir runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess first;
+        QProcessEnvironment firstEnv = env;
+        firstEnv.insert(QString::fromLatin1(kPrintRaised), "1");
+        first.setProcessEnvironment(firstEnv);
+        first.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(first.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return first.canReadLine() || first.state() != QProcess::Running; }, 20000));
+        QCOMPARE(first.readLine().trimmed(), QByteArray("ready"));
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(QV_EDITOR_BINARY), {QStringLiteral(QV_SAMPLE_SAVE)});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(second.readAllStandardError().replace("\r\n", "\n"),
+                 QByteArray("Quorvane: another copy is already running for this user.\n"));
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(first.readAllStandardOutput().trimmed(), QByteArray("raised, open file:"));
+    }
+
     // After "--" a name that looks like an option is the file: it is loaded.
     // The editor runs in a child of this test, which prints the name of the
     // file its window opened.
@@ -840,6 +1066,47 @@ int main(int argc, char *argv[])
                 }
             });
             poll->start(20);
+            QTimer::singleShot(20000, [] { std::_Exit(3); });
+        });
+    // The child of qtOptionsReachQtAlone: the editor, with this process's
+    // arguments, prints its platform, style, layout direction and the file
+    // its window opened, and ends.
+    if (qEnvironmentVariableIsSet(kPrintStart))
+        return runEditor(argc, argv, [](TFrmMain &w) {
+            const QString line = QStringList{QGuiApplication::platformName(), QApplication::style()->name(),
+                                             QGuiApplication::isRightToLeft() ? "right-to-left" : "left-to-right",
+                                             openFileName(w)}
+                                     .join(u' ');
+            std::fputs((line + u'\n').toUtf8().constData(), stdout);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    // The child of secondStartBringsTheFirstToTheFront: the editor, with this
+    // process's arguments. Once its window is shown, another window takes the
+    // focus and the editor's is minimised; it prints "ready". When its
+    // window is shown again and has the focus, it prints "raised" and the
+    // file its window has open, and ends; exit code 3 when that never came.
+    if (qEnvironmentVariableIsSet(kPrintRaised))
+        return runEditor(argc, argv, [](TFrmMain &w) {
+            QTimer::singleShot(0, &w, [&w] {
+                auto *other = new QWidget;
+                other->show();
+                other->activateWindow();
+                if (!QTest::qWaitForWindowActive(other))
+                    std::_Exit(4);
+                w.showMinimized();
+                std::fputs("ready\n", stdout);
+                std::fflush(stdout);
+                auto *poll = new QTimer(&w);
+                QObject::connect(poll, &QTimer::timeout, [&w] {
+                    if (w.isMinimized() || QApplication::activeWindow() != &w)
+                        return;
+                    std::fputs(("raised, open file: " + openFileName(w) + u'\n').toUtf8().constData(), stdout);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
+                poll->start(20);
+            });
             QTimer::singleShot(20000, [] { std::_Exit(3); });
         });
     QApplication app(argc, argv);

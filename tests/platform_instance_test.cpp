@@ -1,27 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The POSIX single-instance guard among hostile folders: wherever the lock
-// cannot be kept, the guard goes on to the next folder only this user
-// controls, and of two guards, in one process or two, one is refused.
+// The single-instance guard. POSIX: among hostile folders wherever the
+// lock cannot be kept, the guard goes on to the next folder only this user
+// controls, and of two guards, in one process or two, one is refused. On
+// both systems a refused copy's request to come to the front reaches the
+// holder once.
 #include "platform/instance.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#ifdef _WIN32
+#include <random>
+#else
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <poll.h>
 #include <set>
-#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
-namespace fs = std::filesystem;
 using State = SingleInstanceGuard::State;
+
+#ifdef _WIN32
+
+// The request goes through the session's event: set by the refused copy,
+// taken once by the holder.
+TEST(Guard, ARefusedCopyAsksTheHolderToComeToTheFront)
+{
+    // A name of its own, so that a running editor does not count.
+    const std::string name = "QuorvaneRaiseTest" + std::to_string(std::random_device()());
+    SingleInstanceGuard first(name);
+    ASSERT_EQ(first.state(), State::Acquired) << first.problem();
+    ASSERT_NE(first.raiseRequestEvent(), nullptr);
+    EXPECT_FALSE(first.takeRaiseRequest());
+    EXPECT_FALSE(first.askToRaise()); // only a refused copy asks
+    {
+        SingleInstanceGuard second(name);
+        ASSERT_EQ(second.state(), State::HeldElsewhere);
+        EXPECT_TRUE(second.askToRaise());
+        EXPECT_TRUE(second.askToRaise()); // asked twice before the holder looks: taken once
+    }
+    EXPECT_TRUE(first.takeRaiseRequest());
+    EXPECT_FALSE(first.takeRaiseRequest());
+    SingleInstanceGuard third(name);
+    ASSERT_EQ(third.state(), State::HeldElsewhere);
+    EXPECT_TRUE(third.askToRaise());
+    EXPECT_TRUE(first.takeRaiseRequest());
+}
+
+#else
+
+namespace fs = std::filesystem;
 
 constexpr char kName[] = "Quorvane";
 constexpr uid_t kNobody = 65534;
@@ -313,11 +351,18 @@ TEST_P(HostileGuard, OneCopyHoldsTheGuardInAFolderOfItsOwn)
     EXPECT_EQ(st.st_uid, ::geteuid());
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(locked(lockFolder / "Quorvane.lock"));
-    // Nothing else is made: only the lock and the folders that lead to it.
+    // Beside it the pipe of the requests to come to the front: a pipe of this
+    // user's that only this user may read and write.
+    ASSERT_EQ(::lstat((lockFolder / "Quorvane.raise").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Nothing else is made: only the lock, its pipe and the folders that lead to them.
     const std::string lock = fs::path(h.lockFolder) / "Quorvane.lock";
+    const std::string pipe = fs::path(h.lockFolder) / "Quorvane.raise";
     for (const std::string &name : tree()) {
         if (!before.count(name)) {
-            EXPECT_EQ(lock.compare(0, name.size(), name), 0) << name << " was made";
+            EXPECT_TRUE(lock.compare(0, name.size(), name) == 0 || name == pipe) << name << " was made";
         }
     }
     EXPECT_FALSE(fs::exists(fs::symlink_status(root / "runtime/Quorvane.lock"))); // never loose in the runtime folder
@@ -325,6 +370,98 @@ TEST_P(HostileGuard, OneCopyHoldsTheGuardInAFolderOfItsOwn)
 
 INSTANTIATE_TEST_SUITE_P(Places, HostileGuard, ::testing::ValuesIn(kHostile),
                          [](const ::testing::TestParamInfo<Hostile> &info) { return std::string(info.param.name); });
+
+// A refused copy asks the one that holds the guard to come to the front: in
+// this process or another, each request is taken once, and nothing else
+// passes for one.
+TEST_F(Guard, ARefusedCopyAsksTheHolderToComeToTheFront)
+{
+    const fs::path pipe = root / kRuntimeLock / "Quorvane.raise";
+    {
+        // What a killed copy left at the pipe's name is replaced.
+        folder(root / kRuntimeLock, 0700);
+        put(pipe);
+    }
+    SingleInstanceGuard first(kName);
+    ASSERT_EQ(first.state(), State::Acquired) << first.problem();
+    ASSERT_GE(first.raiseRequestDescriptor(), 0);
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    const auto waiting = [&first] {
+        pollfd p{first.raiseRequestDescriptor(), POLLIN, 0};
+        return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN) != 0;
+    };
+    EXPECT_FALSE(waiting());
+    EXPECT_FALSE(first.takeRaiseRequest());
+    EXPECT_FALSE(first.askToRaise()); // only a refused copy asks
+
+    {
+        SingleInstanceGuard second(kName);
+        ASSERT_EQ(second.state(), State::HeldElsewhere);
+        EXPECT_TRUE(second.askToRaise());
+    }
+    EXPECT_TRUE(waiting());
+    EXPECT_TRUE(first.takeRaiseRequest());
+    EXPECT_FALSE(waiting());
+    EXPECT_FALSE(first.takeRaiseRequest()); // taken once
+
+    // Two copies of other processes at once: taken together.
+    for (int i = 0; i < 2; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            SingleInstanceGuard other(kName);
+            ::_exit(other.state() == State::HeldElsewhere && other.askToRaise() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_TRUE(first.takeRaiseRequest());
+    EXPECT_FALSE(first.takeRaiseRequest());
+
+    // Anything else written there is read and dropped, a request with it.
+    for (const char *junk : {"raise", "raise\nshow /etc/passwd\n", "RAISE\n"}) {
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, junk, std::strlen(junk)), ssize_t(std::strlen(junk)));
+        ::close(fd);
+        EXPECT_FALSE(first.takeRaiseRequest()) << junk;
+        EXPECT_FALSE(waiting()) << junk;
+    }
+}
+
+// A refused copy never waits for the holder: where the holder has no pipe,
+// or nothing reads the one there, the request fails at once.
+TEST_F(Guard, ARequestNobodyTakesFailsAtOnce)
+{
+    SingleInstanceGuard first(kName);
+    ASSERT_EQ(first.state(), State::Acquired) << first.problem();
+    const fs::path pipe = root / kRuntimeLock / "Quorvane.raise";
+    SingleInstanceGuard second(kName);
+    ASSERT_EQ(second.state(), State::HeldElsewhere);
+    ASSERT_EQ(::unlink(pipe.c_str()), 0);
+    EXPECT_FALSE(second.askToRaise());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0); // no reader: the alarm ends a wait
+    EXPECT_FALSE(second.askToRaise());
+    ASSERT_EQ(::unlink(pipe.c_str()), 0);
+    fs::create_symlink(root / "elsewhere/target", pipe);
+    EXPECT_FALSE(second.askToRaise());
+    EXPECT_FALSE(fs::exists(root / "elsewhere/target"));
+}
+
+// The holder takes its pipe away as it ends, before the lock.
+TEST_F(Guard, TheHoldersPipeGoesWithIt)
+{
+    const fs::path pipe = root / kRuntimeLock / "Quorvane.raise";
+    {
+        const SingleInstanceGuard first(kName);
+        ASSERT_EQ(first.state(), State::Acquired) << first.problem();
+        EXPECT_TRUE(fs::exists(fs::symlink_status(pipe)));
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pipe)));
+    EXPECT_TRUE(fs::exists(root / kRuntimeLock / "Quorvane.lock"));
+}
 
 // Where no place can hold the lock, the guard says why for each place, in one
 // line of readable length.
@@ -355,5 +492,7 @@ TEST_F(Guard, NoPlaceAtAllIsUnavailableAndSaysWhy)
     EXPECT_EQ(unset.state(), State::Unavailable);
     EXPECT_EQ(unset.problem(), "no private folder can hold the lock: XDG_RUNTIME_DIR is not set; HOME is not set");
 }
+
+#endif
 
 } // namespace

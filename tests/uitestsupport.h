@@ -20,7 +20,7 @@
 #include "controls/text_ui.h"
 
 struct ShownMessage {
-    QString kind; // "error", "question", "exception"
+    QString kind; // "error", "question", "exception", "about"
     QString caption;
     QString text;
     QString details; // the box's detailed text; empty when it has none
@@ -55,6 +55,10 @@ public:
     void showException(QWidget *, const QString &caption, const QString &text) override
     {
         shown.push_back({"exception", caption, text, {}});
+    }
+    void showAbout(QWidget *, const QString &caption, const QString &text) override
+    {
+        shown.push_back({"about", caption, text, {}});
     }
 
     std::vector<ShownMessage> shown;
