@@ -227,24 +227,37 @@ QRect inkInEdit(QLineEdit *edit, const QString &text)
     return ink;
 }
 
-// The pixels `text` covers drawn on its own in `font`, all of it.
-QRect inkOfText(const QFont &font, const QString &text)
+// The pixels `text` covers drawn on its own in `font`, all of it, in `pen`
+// over `ground`: black over nothing keeps every trace of a glyph.
+QRect inkOfText(const QFont &font, const QString &text, const QColor &pen = Qt::black,
+                const QColor &ground = Qt::transparent)
 {
     const QFontMetrics metrics(font);
     const int pad = metrics.height();
     QImage image(metrics.horizontalAdvance(text) + 2 * pad, 3 * pad, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    image.fill(ground);
+    const QRgb blank = image.pixel(0, 0);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(pen);
     painter.drawText(pad, pad + metrics.ascent(), text);
     painter.end();
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
+            if (image.pixel(x, y) != blank)
                 ink |= QRect(x, y, 1, 1);
     return ink;
+}
+
+// The pixels `text` covers drawn on its own as `edit` draws it: its font,
+// in its text colour over its base for the state it is in. The faintest
+// edge of a glyph, under a pixel's step of the contrast between the two
+// (a disabled edit's grey on grey), is then lost here as in the edit.
+QRect inkOfText(const QLineEdit *edit, const QString &text)
+{
+    const QPalette &palette = edit->palette(); // in the colour group of the edit's state
+    return inkOfText(edit->font(), text, palette.color(QPalette::Text), palette.color(QPalette::Base));
 }
 
 // The name glyphs that reach highest and lowest, side by side.
@@ -277,7 +290,7 @@ QString tallestNameText(const QFont &font)
 QString cutOff(QLineEdit *edit, const QString &text)
 {
     const QRect ink = inkInEdit(edit, text);
-    const QRect whole = inkOfText(edit->font(), text);
+    const QRect whole = inkOfText(edit, text);
     const QRect clip = lineEditClip(edit);
     if (clip.contains(ink) && ink.width() >= whole.width() - 1 && ink.height() >= whole.height() - 1)
         return {};
