@@ -99,6 +99,16 @@ FileAnchor anchorFile(OpenedFile &opened);
 void releaseAnchor(FileAnchor &anchor);
 // The anchored file's identity as it is now; nothing when it cannot be examined.
 std::optional<FileIdentity> identityOf(const FileAnchor &anchor);
+struct TemporaryFile; // below
+// The anchor a temporary file will have once it replaces the loaded one,
+// taken while its writing descriptor is still open. POSIX: the temporary
+// opened for reading, checked to be that file; Windows: its identity.
+// Nothing when it cannot be had.
+std::optional<FileAnchor> anchorTemporary(const TemporaryFile &temp);
+// Brings that anchor up to date once the temporary is at `target`'s name:
+// on Windows the replacement may take over parts of the replaced file's
+// identity. Nothing changes on POSIX.
+void anchorReplaced(FileAnchor &anchor, const std::string &target);
 // A descriptor for reading the anchored file, closed by the caller. POSIX:
 // the anchor's own open file, duplicated, so that no new open breaks the
 // anchor's lease. Windows: the name opened anew, whose identity the caller

@@ -357,6 +357,20 @@ std::optional<FileIdentity> identityOf(const FileAnchor &anchor)
     return identityOf(st);
 }
 
+std::optional<FileAnchor> anchorTemporary(const TemporaryFile &temp)
+{
+    OpenedFile opened = openRegularFile(temp.path, false);
+    if (opened.error != OpenError::None)
+        return std::nullopt;
+    if (!(opened.identity == temp.identity)) {
+        ::close(opened.descriptor);
+        return std::nullopt;
+    }
+    return anchorFile(opened);
+}
+
+void anchorReplaced(FileAnchor &, const std::string &) {}
+
 OpenedFile readerOf(const FileAnchor &anchor, const std::string &)
 {
     OpenedFile opened;

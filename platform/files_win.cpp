@@ -330,6 +330,14 @@ void releaseAnchor(FileAnchor &anchor) { anchor = {}; }
 
 std::optional<FileIdentity> identityOf(const FileAnchor &anchor) { return anchor.identity; }
 
+std::optional<FileAnchor> anchorTemporary(const TemporaryFile &temp) { return FileAnchor{-1, temp.identity}; }
+
+void anchorReplaced(FileAnchor &anchor, const std::string &target)
+{
+    if (const FileAt now = regularFileAt(target); now.error == OpenError::None)
+        anchor.identity = now.identity;
+}
+
 OpenedFile readerOf(const FileAnchor &, const std::string &path) { return openRegularFile(path, false); }
 
 Sharing takeWriteLease(const FileAnchor &, const std::string &path)

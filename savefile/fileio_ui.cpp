@@ -428,42 +428,35 @@ std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::replaceAtomically(std::
             return std::nullopt;
         return WriteResult::WriteFailed;
     }
-#ifndef _WIN32
-    // The new file's anchor, opened while its writing descriptor still holds it.
-    platform::OpenedFile replacement = platform::openRegularFile(temp.path, false);
-    if (replacement.error != platform::OpenError::None || !(replacement.identity == temp.identity)) {
-        if (replacement.descriptor >= 0)
-            platform::closeFile(replacement.descriptor);
+    // The new file's anchor, taken while its writing descriptor still holds it.
+    std::optional<platform::FileAnchor> replacement = platform::anchorTemporary(temp);
+    if (!replacement) {
         discard(temp);
         return std::nullopt;
     }
-#endif
+    // The new file goes, and its anchor with it.
+    const auto abandon = [&] {
+        platform::releaseAnchor(*replacement);
+        discard(temp);
+    };
     const bool closed = closeFile(temp.descriptor);
     temp.descriptor = -1;
-    const auto dropReplacement = [&] {
-#ifndef _WIN32
-        platform::closeFile(replacement.descriptor);
-#endif
-    };
     if (!closed) {
         noteSystemFailure(reason, kClosing);
-        dropReplacement();
-        discard(temp);
+        abandon();
         return WriteResult::WriteFailed;
     }
     beforeReplace();
     // Another program opened the file since it was read: it writes to this
     // very file, which therefore stays.
     if (platform::writeLeaseBroken()) {
-        dropReplacement();
-        discard(temp);
+        abandon();
         return std::nullopt;
     }
     // The name must still lead to the loaded file: whatever else is there now
     // (another file, a link) is not the player's save to replace.
     if (const WriteResult there = checkLoaded(reason); there != WriteResult::Ok) {
-        dropReplacement();
-        discard(temp);
+        abandon();
         return there;
     }
     switch (exchangeFiles(temp.path, target)) {
@@ -475,11 +468,10 @@ std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::replaceAtomically(std::
         if (platform::writeLeaseBroken()) {
             if (exchangeFiles(temp.path, target) != platform::ExchangeResult::Exchanged) {
                 noteSystemFailure(reason, kNotPutBack);
-                dropReplacement();
+                platform::releaseAnchor(*replacement); // the old file stays at the temporary's name
                 return WriteResult::WriteFailed;
             }
-            dropReplacement();
-            discard(temp);
+            abandon();
             return std::nullopt;
         }
         // The old file, now at the temporary's name.
@@ -489,26 +481,18 @@ std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::replaceAtomically(std::
         if (!replaceFile(temp.path, target)) {
             // A folder that lets the file be written but not replaced (another
             // owner's file in a shared folder): the slot goes in place.
-            dropReplacement();
-            discard(temp);
+            abandon();
             return std::nullopt;
         }
         lease.release();
         break;
     case platform::ExchangeResult::Failed:
-        dropReplacement();
-        discard(temp);
+        abandon();
         return std::nullopt;
     }
     platform::releaseAnchor(m_loaded->anchor);
-#ifdef _WIN32
-    // The replacement may take over parts of the replaced file's identity.
-    platform::OpenedFile replacement;
-    replacement.identity = temp.identity;
-    if (const platform::FileAt now = platform::regularFileAt(target); now.error == platform::OpenError::None)
-        replacement.identity = now.identity;
-#endif
-    m_loaded->anchor = platform::anchorFile(replacement);
+    platform::anchorReplaced(*replacement, target);
+    m_loaded->anchor = *replacement;
     // Until the folder is on disk, a power cut may bring the old file back.
     if (!syncFolder(target)) {
         noteSystemFailure(reason, kSyncingFolder);
