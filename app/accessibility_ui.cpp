@@ -17,7 +17,7 @@
 
 using designed::plainCaption;
 
-void TFrmMain::setAccessibleNames()
+void TFrmMain::nameControls()
 {
     for (QMenu *menu : {m_menuFile, m_menuEdit, m_menuSelSave, m_menuHelp})
         menu->setAccessibleName(plainCaption(menu->title()));
@@ -35,7 +35,7 @@ void TFrmMain::setAccessibleNames()
         if (const QString caption = plainCaption(button->text()); !caption.isEmpty())
             button->setAccessibleName(caption);
 
-    for (TSlotPanel *panel : builtPanels())
+    for (TSlotPanel *panel : m_commands->builtPanels())
         panel->setAccessibleNames();
     // The code pickers over the name cells of sGrid2 and sGrid3.
     m_pickers->setAccessibleNames();

@@ -111,7 +111,8 @@ TCommandLine readCommandLine(const std::vector<std::string> &arguments)
         line.action = TCommandLine::Action::ShowHelp;
     else if (parser.isSet(version))
         line.action = TCommandLine::Action::ShowVersion;
-    line.files = parser.positionalArguments();
+    for (const QString &file : parser.positionalArguments())
+        line.files.push_back(nativePath(file));
     for (const QtOption &option : kQtOptions) {
         const QString name = QString::fromLatin1(option.name);
         if (!parser.isSet(name))

@@ -15,9 +15,9 @@ struct TCommandLine {
         Refuse,      // an option not known, or one without its value: exit code 2
     };
     Action action = Action::Run;
-    // The arguments that are no option, in their order, as the window takes
-    // paths (pathText); the first is the file to open.
-    QStringList files;
+    // The arguments that are no option, in their order, as the system holds
+    // them; the first is the file to open.
+    std::vector<std::string> files;
     // Qt's own options, each followed by its value, for the application
     // object after the program's name; as Qt reads them, whatever spelling
     // was given ("--style=Fusion" becomes "-style", "Fusion").

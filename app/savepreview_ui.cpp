@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFrmMain: what a save will write, before the player says Yes. The slot to
+// TSlotCommands: what a save will write, before the player says Yes. The slot to
 // save is made by the very steps of the save on a copy; the details compare
 // it with the slot on disk, field by field, in the words the window shows.
-#include <QTabWidget>
+#include "app/slotcommands_ui.h"
 
-#include "app/uniQuorvane_ui.h"
 #include "controls/changes_ui.h"
 #include "controls/panel_ui.h"
 
@@ -18,7 +17,7 @@ constexpr int kDetailLineLimit = 300;
 
 } // namespace
 
-SaveImage TFrmMain::slotToSave()
+SaveImage TSlotCommands::slotToSave()
 {
     // Every panel takes part, as a panel may write what its controls show
     // differently from the bytes it was shown.
@@ -26,14 +25,14 @@ SaveImage TFrmMain::slotToSave()
     SaveImage copy = m_session.image();
     const std::size_t base = slotBaseOf(m_session.slotNumber());
     const SlotBytes slot = slotAt(copy, base);
-    collectSlot(slot);
+    storePanelsInto(slot);
     for (TSlotPanel *panel : builtPanels())
         panel->applyAtSave(slot);
     slotChecksum(copy, base);
     return copy;
 }
 
-QString TFrmMain::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std::optional<std::uint64_t> fileSize) const
+QString TSlotCommands::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std::optional<std::uint64_t> fileSize) const
 {
     QStringList head;
     if (!m_session.loadedChecksumMatched())
@@ -43,11 +42,11 @@ QString TFrmMain::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std
         head << QStringLiteral("ファイルは %1 バイトです。保存すると %2 バイトに伸びます。").arg(*fileSize).arg(slotEnd);
 
     TChangeList changes(onDisk, written);
-    for (int page = 0; page < m_pgCtrl->count(); ++page) {
-        changes.heading(QStringLiteral("［%1］").arg(m_pgCtrl->tabText(page)));
-        for (const PanelStep &step : m_steps)
-            if (step.page == page && step.panel)
-                step.panel->describeChanges(changes);
+    for (int page = 0; page < m_pageTitles.size(); ++page) {
+        changes.heading(QStringLiteral("［%1］").arg(m_pageTitles[page]));
+        for (const PanelRow &row : m_rows)
+            if (row.page == page && row.panel)
+                row.panel->describeChanges(changes);
     }
     for (TSlotPanel *panel : builtPanels())
         panel->describeAtSave(changes);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFrmMain: start-up, the empty window, the page change, and the two steps
-// that move the selected slot between the image and the panels.
+// TFrmMain: start-up, the page change, the help menu, the window brought to
+// the front, and a save file dropped on the window.
 //
 // Event rule, settled here for every control: a selection, a check-list
 // check or a grid cell set by the program runs no handler (combo boxes answer
@@ -10,51 +10,45 @@
 // becomes checked).
 #include "app/uniQuorvane_ui.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTabWidget>
+#include <QUrl>
 
 #include "app/guide_ui.h"
 #include "app/prompter_ui.h"
-#include "controls/panel_ui.h"
 #include "grids/codepickers_ui.h"
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "savefile/fileio_ui.h"
 
-using namespace quorvane;
+namespace {
+
+// The path of the one save file that `data` carries, or an empty text: one
+// local .srm file (extension in any letter case); several files, other files
+// and plain text are refused without a message.
+QString droppedSaveFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return QString();
+    const QFileInfo file(urls.front().toLocalFile());
+    if (!file.isFile() || file.suffix().compare(QStringLiteral("srm"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return file.absoluteFilePath();
+}
+
+} // namespace
 
 void TFrmMain::FormCreate()
 {
     m_pickers->clipPickers();
     m_pgCtrl->setCurrentIndex(0);
-    resetToEmpty();
-    if (!m_arguments.isEmpty()) {
-        const QString given = m_arguments.constFirst();
-        const QString path = expandLongPath(given);
-        // Whatever exists there is loaded: a folder, pipe or device is then
-        // reported as unreadable rather than passed over without a word.
-        if (!path.isEmpty() && platform::pathState(nativePath(path)) == platform::PathState::Present) {
-            setOpenFileName(path);
-            loadSaveFile(true);
-        } else if (!given.isEmpty() && platform::pathState(nativePath(given)) == platform::PathState::Unknown) {
-            // A path the system cannot even look up (too long, say) is not a
-            // missing file: the load reports it as unreadable. Made absolute
-            // as text, since the system cannot do it for such a path.
-            setOpenFileName(QDir::cleanPath(QDir::current().absoluteFilePath(given)));
-            loadSaveFile(true);
-        }
-    }
-}
-
-QString TFrmMain::expandLongPath(const QString &path) const
-{
-    // Absolute, with every component in its long form (a relative name
-    // against the current directory); empty when the path does not exist.
-    const auto expanded = platform::longPathName(nativePath(path));
-    return expanded ? QDir::fromNativeSeparators(pathText(*expanded)) : QString();
+    m_commands->empty();
+    m_commands->openFromCommandLine(m_files);
 }
 
 void TFrmMain::focusPageControl()
@@ -68,45 +62,6 @@ void TFrmMain::focusPageControl()
     // gives it up, so that an open editor commits.
     if (!onPages && before)
         before->clearFocus();
-}
-
-void TFrmMain::resetToEmpty()
-{
-    // The session first, so handlers fired below see the empty window.
-    m_session.closeFile();
-    m_menuFileSave->setEnabled(false);
-    for (TSlotPanel *panel : builtPanels())
-        panel->resetToEmpty();
-    for (QAction *item : m_menuSelSaveItems) {
-        item->setEnabled(false);
-        item->setChecked(false);
-    }
-    // Picker lists: entry index = code.
-    m_pickers->clearLists();
-    m_pickers->fillLists();
-}
-
-void TFrmMain::enableForFile()
-{
-    m_menuFileSave->setEnabled(true);
-    for (TSlotPanel *panel : builtPanels())
-        panel->enableForFile();
-}
-
-void TFrmMain::showSelectedSlot(bool afterLoad)
-{
-    // Neither touches the checksum or the file.
-    using enum SlotPair;
-    const auto panels = afterLoad ? panelsOf({Settings, Member, Techniques}) : panelsOf({Techniques, Member, Settings});
-    for (TSlotPanel *panel : panels)
-        panel->showSlot(m_session.slot());
-}
-
-void TFrmMain::collectSlot(SlotBytes slot)
-{
-    using enum SlotPair;
-    for (TSlotPanel *panel : panelsOf({Techniques, Member, Settings}))
-        panel->collectSlot(slot);
 }
 
 void TFrmMain::pgCtrlChange() { m_pickers->hidePickers(); }
@@ -156,4 +111,41 @@ void TFrmMain::bringToFront()
         modal->raise();
         modal->activateWindow();
     }
+}
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedSaveFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void TFrmMain::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (droppedSaveFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void TFrmMain::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedSaveFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The load runs once the drop is over, so that a message box of the load
+    // does not keep the dragging program waiting. Then the open command's
+    // path: end any edit, then load without the command-line extension test
+    // (the extension was checked above).
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            focusPageControl();
+            m_commands->openPath(path);
+        },
+        Qt::QueuedConnection);
 }

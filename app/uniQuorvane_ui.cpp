@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: construction of the designed window: the menus, the three pages
-// with their panels, the code pickers above the pages, the tab order.
+// with the table of their panels, the code pickers above the pages, the tab
+// order, and the menus set from what the slot commands tell.
 #include "app/uniQuorvane_ui.h"
 
 #include <QAction>
@@ -31,15 +32,29 @@
 #include "settings/slotvaluespanel_ui.h"
 #include "techniques/techpanel_ui.h"
 
-std::unique_ptr<TFrmMain> TFrmMain::create(QStringList arguments, TPrompter *prompter, TSaveFileIo *fileIo)
+namespace {
+
+const char *const kPageCaptions[3] = {"ステータス設定", "習得技・アイテム設定", "その他・イベント設定"};
+
+QStringList pageTitles()
 {
-    std::unique_ptr<TFrmMain> window(new TFrmMain(std::move(arguments), prompter, fileIo));
+    QStringList titles;
+    for (const char *caption : kPageCaptions)
+        titles << QString::fromUtf8(caption);
+    return titles;
+}
+
+} // namespace
+
+std::unique_ptr<TFrmMain> TFrmMain::create(std::vector<std::string> files, TPrompter *prompter, TSaveFileIo *fileIo)
+{
+    std::unique_ptr<TFrmMain> window(new TFrmMain(std::move(files), prompter, fileIo));
     window->FormCreate();
     return window;
 }
 
-TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *fileIo)
-    : QMainWindow(nullptr), m_arguments(std::move(arguments))
+TFrmMain::TFrmMain(std::vector<std::string> files, TPrompter *prompter, TSaveFileIo *fileIo)
+    : QMainWindow(nullptr), m_files(std::move(files))
 {
     if (!prompter) {
         m_ownPrompter = std::make_unique<TMessageBoxPrompter>();
@@ -50,7 +65,7 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
         fileIo = m_ownFileIo.get();
     }
     m_prompter = prompter;
-    m_fileIo = fileIo;
+    m_commands = std::make_unique<TSlotCommands>(*prompter, *fileIo, pageTitles(), this);
 
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -72,6 +87,7 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
 
     buildPages();
     connectMenus();
+    followCommands();
 
     // Fixed client area of 428 x 384 below the menu bar; not resizable.
     centralWidget()->setFixedSize(428, 384);
@@ -80,7 +96,7 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     setAcceptDrops(true);
-    setAccessibleNames();
+    nameControls();
 }
 
 TFrmMain::~TFrmMain()
@@ -100,11 +116,11 @@ void TFrmMain::buildPages()
     buildMenus();
 
     m_pgCtrl = designed::place(new QTabWidget(client), "pgCtrl", 1, 8, 427, 376);
-    const char *captions[3] = {"ステータス設定", "習得技・アイテム設定", "その他・イベント設定"};
+    const QStringList titles = pageTitles();
     for (int i = 0; i < 3; ++i) {
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("tab%1").arg(i + 1));
-        m_pgCtrl->addTab(page, QString::fromUtf8(captions[i]));
+        m_pgCtrl->addTab(page, titles[i]);
         m_tabs[static_cast<std::size_t>(i)] = page;
         page->installEventFilter(this);
     }
@@ -126,90 +142,69 @@ void TFrmMain::buildPanels()
     QWidget *status = m_tabs[0]; // "ステータス設定", built with the window
     QWidget *items = m_tabs[1];  // "習得技・アイテム設定"
     QWidget *other = m_tabs[2];  // "その他・イベント設定"
+    quorvane::SelectedSlot &slot = m_commands->selectedSlot();
     auto *partySize = new TPartySizePanel(status);
-    auto *party = new TPartyPanel(status, m_session, *m_grids, *partySize, {m_menuCancel, m_menuCopy, m_menuPaste});
-    using enum SlotPair;
-    m_steps = {
-        {partySize, Settings, 0, {}},
-        {nullptr, Settings, 1, [items] { return new TSlotValuesPanel(items); }},
-        {nullptr, Settings, 1, [items] { return new THeroPanel(items); }},
-        {nullptr, Settings, 2, [other] { return new TDialoguePanel(other); }},
-        {nullptr, Settings, 1, [this, items] { return new TInventoryPanel(items, *m_grids); }},
-        {nullptr, Settings, 2, [this, other] { return new TEnemyLevelsPanel(other, *m_grids); }},
-        {nullptr, Settings, 2, [this, other] { return new TEventsPanel(other, m_session); }},
-        {nullptr, Settings, 2, [other] { return new TPlacesPanel(other); }},
-        {party, Member, 0, {}},
-        {nullptr, Techniques, 1, [this, items] { return new TTechniquesPanel(items, m_session); }},
-    };
-    m_pageBuilt[0] = true;
-}
-
-void TFrmMain::buildPage(int page)
-{
-    const auto index = static_cast<std::size_t>(page);
-    if (m_pageBuilt[index])
-        return;
-    m_pageBuilt[index] = true;
-    std::vector<TSlotPanel *> made;
-    for (PanelStep &step : m_steps)
-        if (step.page == page && !step.panel)
-            made.push_back(step.panel = step.make());
-    m_pickers->clipPickers();
-    setDesignedTabOrder();
-    // As the window's start-up and its last load left every panel.
-    for (TSlotPanel *panel : made)
-        panel->resetToEmpty();
-    if (m_session.fileOpen()) {
-        for (TSlotPanel *panel : made)
-            panel->enableForFile();
-        for (TSlotPanel *panel : made)
-            panel->showSlot(m_session.slot());
-    }
-    setAccessibleNames();
-    // Controls made on a page already shown stay hidden until shown.
-    if (m_tabs[index]->isVisible())
-        for (TSlotPanel *panel : made)
-            if (auto *widget = dynamic_cast<QWidget *>(panel))
-                widget->show();
-}
-
-void TFrmMain::buildAllPages()
-{
-    for (int page = 0; page < static_cast<int>(m_tabs.size()); ++page)
-        buildPage(page);
-}
-
-bool TFrmMain::allPagesBuilt() const
-{
-    return std::all_of(m_pageBuilt.begin(), m_pageBuilt.end(), [](bool built) { return built; });
+    auto *party = new TPartyPanel(status, slot, *m_grids, *partySize, {m_menuCancel, m_menuCopy, m_menuPaste});
+    using enum TSlotCommands::SlotPair;
+    m_commands->setPanels({
+        {Settings, 0, partySize, {}},
+        {Settings, 1, nullptr, [items] { return new TSlotValuesPanel(items); }},
+        {Settings, 1, nullptr, [items] { return new THeroPanel(items); }},
+        {Settings, 2, nullptr, [other] { return new TDialoguePanel(other); }},
+        {Settings, 1, nullptr, [this, items] { return new TInventoryPanel(items, *m_grids); }},
+        {Settings, 2, nullptr, [this, other] { return new TEnemyLevelsPanel(other, *m_grids); }},
+        {Settings, 2, nullptr, [other, &slot] { return new TEventsPanel(other, slot); }},
+        {Settings, 2, nullptr, [other] { return new TPlacesPanel(other); }},
+        {Member, 0, party, {}},
+        {Techniques, 1, nullptr, [items, &slot] { return new TTechniquesPanel(items, slot); }},
+    });
 }
 
 bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show)
         for (std::size_t i = 0; i < m_tabs.size(); ++i)
-            if (watched == m_tabs[i] && !m_pageBuilt[i])
-                buildPage(static_cast<int>(i));
+            if (watched == m_tabs[i])
+                m_commands->buildPage(static_cast<int>(i));
     return QMainWindow::eventFilter(watched, event);
 }
 
-std::vector<TSlotPanel *> TFrmMain::panelsOf(std::initializer_list<SlotPair> pairs) const
+void TFrmMain::followCommands()
 {
-    std::vector<TSlotPanel *> panels;
-    for (const SlotPair pair : pairs)
-        for (const PanelStep &step : m_steps)
-            if (step.pair == pair && step.panel)
-                panels.push_back(step.panel);
-    return panels;
-}
-
-std::vector<TSlotPanel *> TFrmMain::builtPanels() const
-{
-    std::vector<TSlotPanel *> panels;
-    for (const PanelStep &step : m_steps)
-        if (step.panel)
-            panels.push_back(step.panel);
-    return panels;
+    TSlotCommands *commands = m_commands.get();
+    connect(commands, &TSlotCommands::editingMustEnd, this, [this] { focusPageControl(); });
+    connect(commands, &TSlotCommands::emptied, this, [this] {
+        m_menuFileSave->setEnabled(false);
+        for (QAction *item : m_menuSelSaveItems) {
+            item->setEnabled(false);
+            item->setChecked(false);
+        }
+        // Picker lists: entry index = code.
+        m_pickers->clearLists();
+        m_pickers->fillLists();
+    });
+    connect(commands, &TSlotCommands::fileOpened, this, [this] { m_menuFileSave->setEnabled(true); });
+    connect(commands, &TSlotCommands::slotsOffered, this, [this](const TSlotCommands::SlotValidity &valid) {
+        for (std::size_t i = 0; i < m_menuSelSaveItems.size(); ++i) {
+            m_menuSelSaveItems[i]->setChecked(false);
+            m_menuSelSaveItems[i]->setEnabled(valid[i]);
+        }
+    });
+    connect(commands, &TSlotCommands::slotSelected, this, [this](int slotNumber) {
+        for (std::size_t i = 0; i < m_menuSelSaveItems.size(); ++i)
+            m_menuSelSaveItems[i]->setChecked(static_cast<int>(i) + 1 == slotNumber);
+    });
+    connect(commands, &TSlotCommands::pagePanelsMade, this, [this] {
+        m_pickers->clipPickers();
+        setDesignedTabOrder();
+    });
+    connect(commands, &TSlotCommands::pageBuiltNow, this, [this](int page, const std::vector<TSlotPanel *> &made) {
+        nameControls();
+        // Controls made on a page already shown stay hidden until shown.
+        if (m_tabs[static_cast<std::size_t>(page)]->isVisible())
+            for (TSlotPanel *panel : made)
+                panel->widget()->show();
+    });
 }
 
 void TFrmMain::buildMenus()
@@ -319,14 +314,14 @@ void TFrmMain::setDesignedTabOrder()
 
 void TFrmMain::connectMenus()
 {
-    connect(m_menuFileOpen, &QAction::triggered, this, [this] { menuFileOpenClick(); });
-    connect(m_menuFileSave, &QAction::triggered, this, [this] { menuFileSaveClick(); });
+    connect(m_menuFileOpen, &QAction::triggered, this, [this] { m_commands->openChosen(); });
+    connect(m_menuFileSave, &QAction::triggered, this, [this] { m_commands->save(); });
     connect(m_menuExit, &QAction::triggered, this, [this] { menuExitClick(); });
     connect(m_menuGuide, &QAction::triggered, this, [this] { menuGuideClick(); });
     connect(m_menuAbout, &QAction::triggered, this, [this] { menuAboutClick(); });
     for (int n = 1; n <= quorvane::kSlotCount; ++n)
         connect(m_menuSelSaveItems[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,
-                [this, n] { menuSelSaveClick(n); });
+                [this, n] { m_commands->switchToSlot(n); });
     connect(m_pgCtrl, &QTabWidget::currentChanged, this, [this] { pgCtrlChange(); });
     // The page keys of a tab control, from whichever control has the focus:
     // a drop-down list would otherwise take them for its own.

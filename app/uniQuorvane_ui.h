@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmMain: the editor's one window, a working copy of one save slot.
 //
-// The window holds the menus, the page control and the command sequences
-// (load, slot switch, save, the empty window). What the file commands share
-// is in the session; each subsystem's controls, handlers and state are in
-// its panels (party/, settings/, techniques/, naming/), the code pickers and
-// the grid editing in grids/. A command runs the same step on every panel,
-// in the order of one table.
+// The window is the shell: the menus, the three pages, the tab order, the
+// drop, the icon and the names for screen readers. The commands on the slot
+// (load, slot switch, save, the empty window) and the table of the pages'
+// panels are the slot commands' (app/slotcommands_ui.h); the window sets its
+// menus from what they tell. Each subsystem's controls, handlers and state
+// are in its panels (party/, settings/, techniques/, naming/), the code
+// pickers and the grid editing in grids/.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
-#include <functional>
-#include <initializer_list>
 #include <memory>
-#include <optional>
+#include <string>
 #include <vector>
 
-#include "session/editsession.h"
+#include "app/slotcommands_ui.h"
 
 class QAction;
 class QMenu;
@@ -29,7 +28,6 @@ class TGuideWindow;
 class TPrompter;
 class QIcon;
 class TSaveFileIo;
-class TSlotPanel;
 
 inline constexpr auto kAppTitle = "Quorvane セーブ変更ツール";
 
@@ -40,23 +38,20 @@ public:
     static QIcon applicationIcon();
 
     // The one way to a window: built with its first page, that page shown,
-    // emptied, and a file named first in `arguments` loaded. It is not shown
-    // yet. `prompter` and `fileIo` may be null for the real message boxes
-    // and files; otherwise they must outlive the window.
-    static std::unique_ptr<TFrmMain> create(QStringList arguments = {}, TPrompter *prompter = nullptr,
+    // emptied, and the file named first in `files` (the system's form of the
+    // command line's names) loaded. It is not shown yet. `prompter` and
+    // `fileIo` may be null for the real message boxes and files; otherwise
+    // they must outlive the window.
+    static std::unique_ptr<TFrmMain> create(std::vector<std::string> files = {}, TPrompter *prompter = nullptr,
                                             TSaveFileIo *fileIo = nullptr);
     ~TFrmMain() override;
 
-    // --- window shell -------------------------------------------------
-    // The other pages are built when first shown, or when a save needs
-    // every panel; a page built late shows what it would have shown had it
-    // been built with the window: the empty window, or the selected slot as
-    // the image holds it. Builds every page not built yet.
-    void buildAllPages();
-    bool allPagesBuilt() const;
-    void resetToEmpty();
-    QString expandLongPath(const QString &path) const;
-    void pgCtrlChange();
+    // The commands on the slot, and the pages they build late.
+    TSlotCommands &commands() { return *m_commands; }
+    const TSlotCommands &commands() const { return *m_commands; }
+    // Every message box and dialog of the window goes through it.
+    TPrompter &prompter() const { return *m_prompter; }
+
     void menuExitClick();
     // ヘルプ: the guide in its window (F1), and the program's version and
     // licence.
@@ -68,38 +63,6 @@ public:
     void bringToFront();
     // Moves the keyboard focus to the page control, which ends any edit in progress.
     void focusPageControl();
-
-    // --- save file ----------------------------------------------------
-    void menuFileOpenClick();
-    // Loads `path` as the open command does (no extension test).
-    void openPath(const QString &path);
-    void loadSaveFile(bool fromCommandLine);
-    bool findValidSlots();
-    void menuFileSaveClick();
-    void menuSelSaveClick(int slotNumber);
-
-    // --- the selected slot between the image and the panels -----------
-    // Shows the selected slot on every panel: after a load in the order of
-    // the table, after a slot switch the techniques first, then the member,
-    // then the slot settings.
-    void showSelectedSlot(bool afterLoad);
-    // Stores every panel into `slot` (the selected slot or a copy of it): the
-    // techniques, the member, then the slot settings.
-    void collectSlot(quorvane::SlotBytes slot);
-    // The selected slot as a save writes it, made by the save's own steps on
-    // a copy of the image: collected, the panels' save-time writes, sealed.
-    quorvane::SaveImage slotToSave();
-    // The details of the save question: every change from `onDisk` to
-    // `written` in the window's words, page by page, then the one-way event
-    // changes and the rebuilt bytes; `fileSize` is the file's size now.
-    QString saveDetails(quorvane::ConstSlotBytes onDisk, quorvane::ConstSlotBytes written,
-                        std::optional<std::uint64_t> fileSize) const;
-
-    quorvane::EditSession &session() { return m_session; }
-    const quorvane::EditSession &session() const { return m_session; }
-    QString openFileName() const;
-    TPrompter &prompter() const { return *m_prompter; }
-    TSaveFileIo &fileIo() const { return *m_fileIo; }
 
 protected:
     // A page's first show builds it.
@@ -113,7 +76,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *fileIo);
+    TFrmMain(std::vector<std::string> files, TPrompter *prompter, TSaveFileIo *fileIo);
     // Start-up: clips the pickers, shows the first page, empties the window
     // and loads a file named on the command line.
     void FormCreate();
@@ -121,22 +84,19 @@ private:
     void buildPages();
     // The table of the three pages' panels; the first page's are built.
     void buildPanels();
-    // Builds the panels of `page` (0..2) in the order of the table and
-    // brings them to the window's state.
-    void buildPage(int page);
     void setDesignedTabOrder();
     void connectMenus();
+    // The menus and pickers follow what the commands tell.
+    void followCommands();
+    void pgCtrlChange();
     // Gives every control an accessible name from its caption or label.
-    void setAccessibleNames();
-    void setOpenFileName(const QString &path);
-    void enableForFile();
+    void nameControls();
 
-    QStringList m_arguments;
+    std::vector<std::string> m_files;
     std::unique_ptr<TPrompter> m_ownPrompter;
     std::unique_ptr<TSaveFileIo> m_ownFileIo;
-    TPrompter *m_prompter = nullptr;
-    TSaveFileIo *m_fileIo = nullptr;
-    quorvane::EditSession m_session;
+    TPrompter *m_prompter = nullptr; // the about box's
+    std::unique_ptr<TSlotCommands> m_commands;
 
     QMenu *m_menuFile = nullptr;
     QAction *m_menuFileOpen = nullptr;
@@ -158,21 +118,4 @@ private:
     // Shared by the panels whose grids have name columns; children of the window.
     TCodePickers *m_pickers = nullptr;
     TGridEdits *m_grids = nullptr;
-
-    // Which reader and writer pair a panel's step belongs to.
-    enum class SlotPair { Settings, Member, Techniques };
-    struct PanelStep {
-        TSlotPanel *panel; // a widget of its page; null until the page is built
-        SlotPair pair;
-        int page;
-        std::function<TSlotPanel *()> make; // builds the panel on its page
-    };
-    // Every panel once, in the order a load shows them.
-    std::vector<PanelStep> m_steps;
-    std::array<bool, 3> m_pageBuilt{};
-    // The built panels of the pairs, pair by pair in the given order, each
-    // pair in the order of the table.
-    std::vector<TSlotPanel *> panelsOf(std::initializer_list<SlotPair> pairs) const;
-    // The built panels, in the order of the table.
-    std::vector<TSlotPanel *> builtPanels() const;
 };

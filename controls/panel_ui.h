@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TSlotPanel: what the main window asks of each panel of its pages. A panel
-// is a widget of its page that owns its controls and their state; the window
-// runs the same steps on every panel, in one fixed order.
+// TSlotPanel: what the slot commands ask of each panel of the pages. A panel
+// is a widget of its page that owns its controls and their state; the
+// commands run the same steps on every panel, in one fixed order.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +13,9 @@ class TChangeList;
 class TSlotPanel {
 public:
     virtual ~TSlotPanel() = default;
+
+    // The panel as a widget of its page.
+    virtual QWidget *widget() = 0;
 
     // Shows the panel's part of `slot`.
     virtual void showSlot(quorvane::ConstSlotBytes slot) = 0;

@@ -20,6 +20,7 @@ class TFrmName;
 class THeroPanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
+    QWidget *widget() override { return this; }
     // The name dialog belongs to the page's window.
     explicit THeroPanel(QWidget *page);
 

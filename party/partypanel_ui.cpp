@@ -63,9 +63,9 @@ void TPartySizePanel::enableForFile() { m_cmbParty->setEnabled(true); }
 
 void TPartySizePanel::setAccessibleNames() { m_cmbParty->setAccessibleName(plainCaption(title())); }
 
-TPartyPanel::TPartyPanel(QWidget *page, EditSession &session, TGridEdits &grids, TPartySizePanel &size,
+TPartyPanel::TPartyPanel(QWidget *page, SelectedSlot &slot, TGridEdits &grids, TPartySizePanel &size,
                          TCharaCommands commands)
-    : TPagePanel(page), m_session(session), m_commands(commands)
+    : TPagePanel(page), m_slot(slot), m_commands(commands)
 {
     setObjectName(QStringLiteral("partyPanel"));
     m_grp2 = group(this, "grp2", 85, 7, 323, 46, QStringLiteral("変更キャラ"));
@@ -168,7 +168,7 @@ void TPartyPanel::partySizeShown(int members)
         m_shownMember = 1;
         m_rdChara[0]->setChecked(true);
         m_commands.cancel->setEnabled(false);
-        readCharaRecord(m_session.slot(), m_shownMember);
+        readCharaRecord(m_slot.slot(), m_shownMember);
     }
 }
 
@@ -190,12 +190,12 @@ void TPartyPanel::rdCharaClick(int member)
 {
     if (member == m_shownMember || member < 1 || member > kPartyMemberCount)
         return;
-    const bool fileOpen = m_session.fileOpen();
+    const bool fileOpen = m_slot.fileOpen();
     if (fileOpen)
-        writeCharaRecord(m_session.slot(), m_shownMember);
+        writeCharaRecord(m_slot.slot(), m_shownMember);
     m_shownMember = member;
     if (fileOpen)
-        readCharaRecord(m_session.slot(), m_shownMember);
+        readCharaRecord(m_slot.slot(), m_shownMember);
     m_commands.cancel->setEnabled(false);
 }
 
@@ -218,9 +218,9 @@ void TPartyPanel::cmbJutuClick(int school)
 
 void TPartyPanel::menuCopyClick()
 {
-    if (!m_session.fileOpen())
+    if (!m_slot.fileOpen())
         return;
-    writeCharaRecord(m_session.slot(), m_shownMember);
+    writeCharaRecord(m_slot.slot(), m_shownMember);
     m_copySource = m_shownMember;
     m_commands.cancel->setEnabled(false);
     m_commands.paste->setEnabled(true);
@@ -228,18 +228,18 @@ void TPartyPanel::menuCopyClick()
 
 void TPartyPanel::menuPasteClick()
 {
-    if (!m_session.fileOpen())
+    if (!m_slot.fileOpen())
         return;
     // The selection (button and shown member) keeps naming the target member.
-    readCharaRecord(m_session.slot(), m_copySource);
+    readCharaRecord(m_slot.slot(), m_copySource);
     m_commands.cancel->setEnabled(true);
 }
 
 void TPartyPanel::menuCancelClick()
 {
-    if (!m_session.fileOpen())
+    if (!m_slot.fileOpen())
         return;
-    readCharaRecord(m_session.slot(), m_shownMember);
+    readCharaRecord(m_slot.slot(), m_shownMember);
     m_commands.cancel->setEnabled(false);
 }
 

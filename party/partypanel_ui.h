@@ -12,7 +12,7 @@
 #include <array>
 
 #include "controls/panel_ui.h"
-#include "session/editsession.h"
+#include "session/selectedslot.h"
 
 class QAction;
 class QComboBox;
@@ -26,6 +26,7 @@ class TStringGrid;
 class TPartySizePanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
+    QWidget *widget() override { return this; }
     explicit TPartySizePanel(QWidget *page);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;
@@ -56,7 +57,8 @@ struct TCharaCommands {
 class TPartyPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    TPartyPanel(QWidget *page, quorvane::EditSession &session, TGridEdits &grids, TPartySizePanel &size,
+    QWidget *widget() override { return this; }
+    TPartyPanel(QWidget *page, quorvane::SelectedSlot &slot, TGridEdits &grids, TPartySizePanel &size,
                 TCharaCommands commands);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;
@@ -89,7 +91,7 @@ private:
     void partySizeShown(int members);
     void partySizeChosen(int members);
 
-    quorvane::EditSession &m_session;
+    quorvane::SelectedSlot &m_slot;
     TCharaCommands m_commands;
     int m_shownMember = 1;
     int m_copySource = 1; // the member whose record the Edit menu copied

@@ -44,8 +44,6 @@ bool EditSession::loadedChecksumMatched() const
                       m_diskImage.begin() + static_cast<std::ptrdiff_t>(m_slotBase + stored.first()));
 }
 
-void EditSession::sealSlot() { slotChecksum(m_image, m_slotBase); }
-
 void EditSession::slotWritten()
 {
     const auto written = slotAt(m_image, m_slotBase);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// EditSession: what the file commands share, independent of the window: the
+// EditSession: what the slot commands share, independent of the window: the
 // save image being edited, the file's bytes as they were loaded, the open
-// file and the selected slot. The file commands load into it and store from
-// it; the panels show and collect its selected slot and keep their own state.
+// file and the selected slot. The commands load into it and store from it;
+// the panels see only its selected slot (SelectedSlot) and keep their own
+// state.
 #pragma once
 
 #include <array>
@@ -13,13 +14,14 @@
 #include <utility>
 
 #include "savefile/saveimage.h"
+#include "session/selectedslot.h"
 
 namespace quorvane {
 
-class EditSession {
+class EditSession final : public SelectedSlot {
 public:
     // The open file (the system's form of its name), empty while none is.
-    bool fileOpen() const { return !m_fileName.empty(); }
+    bool fileOpen() const override { return !m_fileName.empty(); }
     const std::string &fileName() const { return m_fileName; }
     void setFileName(std::string name) { m_fileName = std::move(name); }
     // The empty window: no file, slot 1. The images stay.
@@ -28,11 +30,11 @@ public:
     // The working copy of the file's image.
     const SaveImage &image() const { return m_image; }
     // The selected slot of the working copy.
-    SlotBytes slot() { return slotAt(m_image, m_slotBase); }
+    SlotBytes slot() override { return slotAt(m_image, m_slotBase); }
     ConstSlotBytes slot() const { return slotAt(m_image, m_slotBase); }
     // Slot n (1..3) of the working copy.
     SlotBytes slotNumbered(int slotNumber) { return slotAt(m_image, slotBaseOf(slotNumber)); }
-    int slotNumber() const { return slotNumberOf(m_slotBase); }
+    int slotNumber() const override { return slotNumberOf(m_slotBase); }
     // Where the selected slot lies in the file.
     std::size_t slotFileOffset() const { return m_slotBase + kImageFileOffset; }
 
@@ -50,8 +52,6 @@ public:
     ConstSlotBytes loadedSlot() const { return slotAt(m_diskImage, m_slotBase); }
     // Whether that slot's stored checksum matched its bytes.
     bool loadedChecksumMatched() const;
-    // Recomputes the selected slot's checksum before it is written.
-    void sealSlot();
     // The selected slot as the file now holds it after a successful write.
     void slotWritten();
 

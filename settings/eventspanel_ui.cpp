@@ -11,7 +11,7 @@
 using namespace quorvane;
 using namespace designed;
 
-TEventsPanel::TEventsPanel(QWidget *page, const EditSession &session) : TPagePanel(page), m_session(session)
+TEventsPanel::TEventsPanel(QWidget *page, const SelectedSlot &slot) : TPagePanel(page), m_slot(slot)
 {
     setObjectName(QStringLiteral("eventsPanel"));
     m_grp10 = place(new TCaptionGroupBox(QString(12, QChar(0x3000)), this), "grp10", 137, 161, 271, 176);
@@ -31,7 +31,7 @@ TEventsPanel::TEventsPanel(QWidget *page, const EditSession &session) : TPagePan
     connect(m_chkEventSet, &QCheckBox::toggled, this, [this] { chkEventSetClick(); });
 }
 
-EventRecord &TEventsPanel::selectedSlotBoxes() { return m_boxes[static_cast<std::size_t>(m_session.slotNumber() - 1)]; }
+EventRecord &TEventsPanel::selectedSlotBoxes() { return m_boxes[static_cast<std::size_t>(m_slot.slotNumber() - 1)]; }
 
 void TEventsPanel::showSlot(ConstSlotBytes)
 {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "controls/panel_ui.h"
-#include "session/editsession.h"
+#include "session/selectedslot.h"
 #include "settings/events.h"
 
 class QCheckBox;
@@ -16,8 +16,9 @@ class TCaptionGroupBox;
 class TEventsPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    // `session` tells which slot is selected.
-    TEventsPanel(QWidget *page, const quorvane::EditSession &session);
+    QWidget *widget() override { return this; }
+    // `slot` tells which slot is selected.
+    TEventsPanel(QWidget *page, const quorvane::SelectedSlot &slot);
 
     // The boxes as last left in the selected slot, and back.
     void showSlot(quorvane::ConstSlotBytes slot) override;
@@ -35,7 +36,7 @@ public:
 private:
     quorvane::EventRecord &selectedSlotBoxes();
 
-    const quorvane::EditSession &m_session;
+    const quorvane::SelectedSlot &m_slot;
     std::array<quorvane::EventRecord, quorvane::kSlotCount> m_boxes{}; // by slot
     TCaptionGroupBox *m_grp10 = nullptr;
     std::array<QCheckBox *, quorvane::kEventBoxCount> m_chkEvent{}; // chkEvent01..18

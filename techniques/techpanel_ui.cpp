@@ -15,8 +15,8 @@
 using namespace quorvane;
 using namespace designed;
 
-TTechniquesPanel::TTechniquesPanel(QWidget *page, EditSession &session)
-    : QGroupBox(QStringLiteral("極意習得した技"), page), m_session(session)
+TTechniquesPanel::TTechniquesPanel(QWidget *page, SelectedSlot &slot)
+    : QGroupBox(QStringLiteral("極意習得した技"), page), m_slot(slot)
 {
     place(this, "grp6", 137, 7, 271, 148);
     m_clstTec = place(new TCheckListBox(this), "clstTec", 87, 14, 174, 124);
@@ -73,10 +73,10 @@ void TTechniquesPanel::rdTecClick(int mode)
 {
     if (mode == m_mode || mode < 1 || mode > kTecModeCount)
         return;
-    collectSlot(m_session.slot()); // commit under the old mode
+    collectSlot(m_slot.slot()); // commit under the old mode
     m_mode = mode;
     fillTecList(mode);
-    showSlot(m_session.slot());
+    showSlot(m_slot.slot());
     m_clstTec->setItemIndex(0);
 }
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "controls/panel_ui.h"
-#include "session/editsession.h"
+#include "session/selectedslot.h"
 
 class QPushButton;
 class QRadioButton;
@@ -17,8 +17,9 @@ class TCheckListBox;
 class TTechniquesPanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
-    // A mode switch stores the ticks into the session's selected slot.
-    TTechniquesPanel(QWidget *page, quorvane::EditSession &session);
+    QWidget *widget() override { return this; }
+    // A mode switch stores the ticks into the selected slot.
+    TTechniquesPanel(QWidget *page, quorvane::SelectedSlot &slot);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;
     void collectSlot(quorvane::SlotBytes slot) override;
@@ -39,7 +40,7 @@ private:
     // The mode buttons and the select buttons need a file.
     void enableFileControls(bool on);
 
-    quorvane::EditSession &m_session;
+    quorvane::SelectedSlot &m_slot;
     int m_mode = 1;
     TCheckListBox *m_clstTec = nullptr;
     std::array<QRadioButton *, 3> m_rdTec{}; // rdTec1..3

@@ -629,7 +629,10 @@ private slots:
         QCOMPARE(QString::fromStdString(line.problem), problem);
         if (line.action == TCommandLine::Action::Refuse)
             return;
-        QCOMPARE(line.files, files);
+        QStringList filesGiven;
+        for (const std::string &file : line.files)
+            filesGiven << pathText(file);
+        QCOMPARE(filesGiven, files);
         QStringList pairs;
         for (std::size_t i = 0; i < line.qtOptions.size(); ++i) {
             QString pair = QString::fromStdString(line.qtOptions[i]);
@@ -651,9 +654,7 @@ private slots:
         const std::string shiftJis = "\x83\x5a\x81\x5b.srm";
         const TCommandLine line = readCommandLine({"quorvane", "-qwindowtitle", "\xe9t\xe9", latin1, "--", shiftJis});
         QCOMPARE(int(line.action), int(TCommandLine::Action::Run));
-        QCOMPARE(line.files.size(), 2);
-        QCOMPARE(nativePath(line.files[0]), latin1);
-        QCOMPARE(nativePath(line.files[1]), shiftJis);
+        QCOMPARE(line.files, (std::vector<std::string>{latin1, shiftJis}));
         QCOMPARE(line.qtOptions, (std::vector<std::string>{"-qwindowtitle", "\xe9t\xe9"}));
     }
 #endif

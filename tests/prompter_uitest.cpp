@@ -20,6 +20,7 @@
 
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
+#include "savefile/fileio_ui.h"
 
 namespace {
 
@@ -275,9 +276,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("save.srm"));
         QVERIFY(QFile::copy(QStringLiteral(QV_SAMPLE_SAVE), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        const auto window = TFrmMain::create({path});
+        const auto window = TFrmMain::create({nativePath(path)});
         window->show();
-        window->buildAllPages();
+        window->commands().buildAllPages();
         auto *money = window->findChild<QLineEdit *>(QStringLiteral("numericEdit0"));
         QVERIFY(money);
         money->setText(QStringLiteral("50000"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "rulestestsupport.h"
@@ -88,7 +90,11 @@ TEST(EditSession, AWrittenSlotBecomesTheDiskImageOfThatSlotAlone)
         for (std::uint8_t &b : s.slotNumbered(n))
             b = static_cast<std::uint8_t>(b + 1);
     s.selectSlot(3);
-    s.sealSlot();
+    // As a save puts the sealed copy of the slot into the working copy.
+    SaveImage toSave = s.image();
+    slotChecksum(toSave, slotBaseOf(3));
+    const auto sealedSlot = slotAt(std::as_const(toSave), slotBaseOf(3));
+    std::copy(sealedSlot.begin(), sealedSlot.end(), s.slot().begin());
     SaveImage sealed{};
     loadImageFromFileBytes(sealed, file);
     for (std::uint8_t &b : sealed)

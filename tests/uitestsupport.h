@@ -18,6 +18,16 @@
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
 #include "controls/text_ui.h"
+#include "savefile/fileio_ui.h"
+
+// The system's form of file names given as text, as the command line hands them to the window.
+inline std::vector<std::string> nativePaths(const QStringList &paths)
+{
+    std::vector<std::string> native;
+    for (const QString &path : paths)
+        native.push_back(nativePath(path));
+    return native;
+}
 
 struct ShownMessage {
     QString kind; // "error", "question", "exception", "about"

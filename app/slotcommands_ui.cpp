@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFrmMain: opening a save file, finding its slots, switching slots and
-// writing the selected slot back.
-#include <QAction>
+// TSlotCommands: opening a save file, finding its slots, switching slots,
+// writing the selected slot back, the empty window and the pages built late.
+#include "app/slotcommands_ui.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 #include "app/prompter_ui.h"
-#include "app/uniQuorvane_ui.h"
 #include "controls/panel_ui.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "savefile/fileio_ui.h"
-#include "savefile/saveimage.h"
 
 using namespace quorvane;
 
@@ -119,32 +120,84 @@ const QString &saveFailureMessage(TSaveFileIo::WriteResult result)
 
 } // namespace
 
-void TFrmMain::menuFileOpenClick()
+
+TSlotCommands::TSlotCommands(TPrompter &prompter, TSaveFileIo &fileIo, QStringList pageTitles, QWidget *dialogParent)
+    : m_prompter(prompter), m_fileIo(fileIo), m_pageTitles(std::move(pageTitles)), m_dialogParent(dialogParent),
+      m_pageBuilt(static_cast<std::size_t>(m_pageTitles.size()), false)
 {
-    focusPageControl();
-    const QString chosen = prompter().askOpenFileName(this, QStringLiteral("セーブファイル(*.srm)"));
+}
+
+TSlotCommands::~TSlotCommands() = default;
+
+void TSlotCommands::setPanels(std::vector<PanelRow> rows)
+{
+    m_rows = std::move(rows);
+    for (std::size_t page = 0; page < m_pageBuilt.size(); ++page)
+        m_pageBuilt[page] = std::none_of(m_rows.begin(), m_rows.end(), [page](const PanelRow &row) {
+            return row.page == static_cast<int>(page) && !row.panel;
+        });
+}
+
+// --- the empty window and the load -----------------------------------------
+
+void TSlotCommands::empty()
+{
+    // The session first, so handlers fired below see the empty window.
+    m_session.closeFile();
+    for (TSlotPanel *panel : builtPanels())
+        panel->resetToEmpty();
+    emit emptied();
+}
+
+void TSlotCommands::openChosen()
+{
+    emit editingMustEnd();
+    const QString chosen = m_prompter.askOpenFileName(m_dialogParent, QStringLiteral("セーブファイル(*.srm)"));
     if (chosen.isEmpty())
         return;
     openPath(chosen);
 }
 
-// The session keeps the name as the system has it.
-QString TFrmMain::openFileName() const { return pathText(m_session.fileName()); }
+// The session keeps the name as the system has it; the window shows it with
+// the separators Qt uses.
+QString TSlotCommands::openFileName() const { return QDir::fromNativeSeparators(pathText(m_session.fileName())); }
 
-void TFrmMain::setOpenFileName(const QString &path) { m_session.setFileName(nativePath(path)); }
+void TSlotCommands::setOpenFileName(const QString &path) { m_session.setFileName(nativePath(path)); }
 
-void TFrmMain::openPath(const QString &path)
+void TSlotCommands::openPath(const QString &path)
 {
     setOpenFileName(path);
     loadSaveFile(false);
 }
 
-void TFrmMain::loadSaveFile(bool fromCommandLine)
+void TSlotCommands::openFromCommandLine(const std::vector<std::string> &files)
+{
+    if (files.empty())
+        return;
+    const std::string &given = files.front();
+    // Absolute, with every component in its long form (a relative name
+    // against the current directory); none when the path does not exist.
+    // Whatever exists there is loaded: a folder, pipe or device is then
+    // reported as unreadable rather than passed over without a word.
+    if (const auto path = platform::longPathName(given);
+        path && !path->empty() && platform::pathState(*path) == platform::PathState::Present) {
+        m_session.setFileName(*path);
+        loadSaveFile(true);
+    } else if (!given.empty() && platform::pathState(given) == platform::PathState::Unknown) {
+        // A path the system cannot even look up (too long, say) is not a
+        // missing file: the load reports it as unreadable. Made absolute
+        // as text, since the system cannot do it for such a path.
+        setOpenFileName(QDir::cleanPath(QDir::current().absoluteFilePath(pathText(given))));
+        loadSaveFile(true);
+    }
+}
+
+void TSlotCommands::loadSaveFile(bool fromCommandLine)
 {
     const QString fileName = openFileName();
     const auto refuse = [this, &fileName](const QString &message, const QString &found) {
-        prompter().showError(this, message, errorDetails(fileName, found));
-        resetToEmpty();
+        m_prompter.showError(m_dialogParent, message, errorDetails(fileName, found));
+        empty();
     };
     // The extension is read from the text: the system cannot take apart a
     // path too long for it.
@@ -155,7 +208,7 @@ void TFrmMain::loadSaveFile(bool fromCommandLine)
     // A folder, pipe or device is not read at all. Loading changes nothing
     // on disk, not even a read-only file's permissions.
     QString reason;
-    const std::optional<std::uint64_t> size = fileIo().fileSize(fileName, &reason);
+    const std::optional<std::uint64_t> size = m_fileIo.fileSize(fileName, &reason);
     if (!size) {
         refuse(kUnreadable, reason);
         return;
@@ -164,7 +217,7 @@ void TFrmMain::loadSaveFile(bool fromCommandLine)
         refuse(kUnsupportedSize, sizeFound(*size));
         return;
     }
-    const std::optional<QByteArray> head = fileIo().load(fileName, &reason);
+    const std::optional<QByteArray> head = m_fileIo.load(fileName, &reason);
     if (!head) {
         refuse(kUnreadable, reason);
         return;
@@ -174,43 +227,77 @@ void TFrmMain::loadSaveFile(bool fromCommandLine)
         refuse(kNoValidSlot, noSlotFound(*size, m_session.image()));
         return;
     }
-    enableForFile();
+    emit fileOpened();
+    for (TSlotPanel *panel : builtPanels())
+        panel->enableForFile();
     showSelectedSlot(true);
 }
 
-bool TFrmMain::findValidSlots()
+bool TSlotCommands::findValidSlots()
 {
-    const auto valid = m_session.selectFirstValidSlot();
-    bool any = false;
-    for (int n = 1; n <= kSlotCount; ++n) {
-        QAction *item = m_menuSelSaveItems[static_cast<std::size_t>(n - 1)];
-        item->setChecked(false);
-        item->setEnabled(valid[static_cast<std::size_t>(n - 1)]);
-        any = any || valid[static_cast<std::size_t>(n - 1)];
-    }
-    if (!any)
+    const SlotValidity valid = m_session.selectFirstValidSlot();
+    emit slotsOffered(valid);
+    if (std::none_of(valid.begin(), valid.end(), [](bool v) { return v; }))
         return false;
-    m_menuSelSaveItems[static_cast<std::size_t>(m_session.slotNumber() - 1)]->setChecked(true);
+    emit slotSelected(m_session.slotNumber());
     return true;
 }
 
-void TFrmMain::menuFileSaveClick()
+// --- the slot switch ----------------------------------------------------------
+
+void TSlotCommands::switchToSlot(int slotNumber)
 {
     if (!m_session.fileOpen())
         return;
-    focusPageControl();
+    const bool inRange = slotNumber >= 1 && slotNumber <= kSlotCount;
+    if (!inRange || slotNumber == m_session.slotNumber()) {
+        // The chosen item stays the checked one.
+        if (inRange)
+            emit slotSelected(slotNumber);
+        return;
+    }
+    emit editingMustEnd();
+    storePanelsInto(m_session.slot());
+    emit slotSelected(slotNumber);
+    m_session.selectSlot(slotNumber);
+    showSelectedSlot(false);
+}
+
+void TSlotCommands::showSelectedSlot(bool afterLoad)
+{
+    // Neither touches the checksum or the file.
+    using enum SlotPair;
+    const auto panels = afterLoad ? panelsOf({Settings, Member, Techniques}) : panelsOf({Techniques, Member, Settings});
+    for (TSlotPanel *panel : panels)
+        panel->showSlot(m_session.slot());
+}
+
+void TSlotCommands::storePanelsInto(SlotBytes slot)
+{
+    using enum SlotPair;
+    for (TSlotPanel *panel : panelsOf({Techniques, Member, Settings}))
+        panel->collectSlot(slot);
+}
+
+// --- the save -----------------------------------------------------------------
+
+void TSlotCommands::save()
+{
+    if (!m_session.fileOpen())
+        return;
+    emit editingMustEnd();
     // A file that is gone, or whose name leads to another file, is told at
     // once: there is no save to ask about.
     QString reason;
-    if (const auto there = fileIo().checkLoaded(&reason); there != TSaveFileIo::WriteResult::Ok) {
-        prompter().showError(this, saveFailureMessage(there), errorDetails(openFileName(), reason));
+    if (const auto there = m_fileIo.checkLoaded(&reason); there != TSaveFileIo::WriteResult::Ok) {
+        m_prompter.showError(m_dialogParent, saveFailureMessage(there), errorDetails(openFileName(), reason));
         return;
     }
     // Another program (the game, through its emulator) may have saved into
     // the slot since the file was loaded. A file that cannot be read now is
     // left to the save to report; the details then compare with the slot as
     // it was loaded.
-    const std::optional<QByteArray> now = fileIo().readLoaded();
+    const std::optional<QByteArray> now = m_fileIo.readLoaded();
     SaveImage onDisk{};
     if (now)
         loadImageFromFileBytes(onDisk, bytesOf(*now));
@@ -221,10 +308,10 @@ void TFrmMain::menuFileSaveClick()
     QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\n").arg(m_session.slotNumber());
     if (now && m_session.slotChangedOnDisk(bytesOf(*now)))
         question += kChangedOnDisk + u'\n';
-    const platform::Sharing sharing = fileIo().loadedSharing();
+    const platform::Sharing sharing = m_fileIo.loadedSharing();
     if (sharing == platform::Sharing::OpenElsewhere)
         question += kOpenElsewhere + u'\n';
-    const platform::WriteAccess access = fileIo().loadedWriteAccess();
+    const platform::WriteAccess access = m_fileIo.loadedWriteAccess();
     // Yes to this line is the player's leave to make the file writable; it
     // is asked only where the player can give that leave.
     const bool readOnly = access == platform::WriteAccess::ReadOnly;
@@ -233,39 +320,78 @@ void TFrmMain::menuFileSaveClick()
     if (const QString line = cannotWriteLine(access); !line.isEmpty())
         question += line + u'\n';
     question += QStringLiteral("よろしいですか？");
-    QString details = saveDetails(diskSlot, written, fileIo().fileSize(openFileName(), nullptr));
+    QString details = saveDetails(diskSlot, written, m_fileIo.fileSize(openFileName(), nullptr));
     if (sharing == platform::Sharing::CannotTellRemote)
         details = kCannotTellRemote + u'\n' + details;
     else if (sharing == platform::Sharing::CannotTell)
         details = kCannotTell + u'\n' + details;
-    if (!prompter().askYesNo(this, QStringLiteral("保存確認"), question, details))
+    if (!m_prompter.askYesNo(m_dialogParent, QStringLiteral("保存確認"), question, details))
         return;
     // Exactly the bytes the details describe.
     std::copy(written.begin(), written.end(), m_session.slot().begin());
     reason.clear();
-    const auto result = fileIo().writeSlot(m_session.slotFileOffset(), m_session.slot(), readOnly, &reason);
+    const auto result = m_fileIo.writeSlot(m_session.slotFileOffset(), m_session.slot(), readOnly, &reason);
     if (result == TSaveFileIo::WriteResult::Ok)
         m_session.slotWritten();
     else
-        prompter().showError(this, saveFailureMessage(result), errorDetails(openFileName(), reason));
+        m_prompter.showError(m_dialogParent, saveFailureMessage(result), errorDetails(openFileName(), reason));
 }
 
-void TFrmMain::menuSelSaveClick(int slotNumber)
+// --- the table and the pages built late -----------------------------------------
+
+void TSlotCommands::buildPage(int page)
 {
-    if (!m_session.fileOpen())
+    if (page < 0 || page >= static_cast<int>(m_pageBuilt.size()) || m_pageBuilt[static_cast<std::size_t>(page)])
         return;
-    const bool inRange = slotNumber >= 1 && slotNumber <= kSlotCount;
-    if (!inRange || slotNumber == m_session.slotNumber()) {
-        // The chosen item stays the checked one.
-        if (inRange)
-            m_menuSelSaveItems[static_cast<std::size_t>(slotNumber - 1)]->setChecked(true);
-        return;
+    m_pageBuilt[static_cast<std::size_t>(page)] = true;
+    std::vector<TSlotPanel *> made;
+    for (PanelRow &row : m_rows)
+        if (row.page == page && !row.panel)
+            made.push_back(row.panel = row.make());
+    emit pagePanelsMade(page);
+    // As the window's start-up and its last load left every panel.
+    for (TSlotPanel *panel : made)
+        panel->resetToEmpty();
+    if (m_session.fileOpen()) {
+        for (TSlotPanel *panel : made)
+            panel->enableForFile();
+        for (TSlotPanel *panel : made)
+            panel->showSlot(m_session.slot());
     }
-    focusPageControl();
-    collectSlot(m_session.slot());
-    for (QAction *a : m_menuSelSaveItems)
-        a->setChecked(false);
-    m_menuSelSaveItems[static_cast<std::size_t>(slotNumber - 1)]->setChecked(true);
-    m_session.selectSlot(slotNumber);
-    showSelectedSlot(false);
+    emit pageBuiltNow(page, made);
+}
+
+void TSlotCommands::buildAllPages()
+{
+    for (int page = 0; page < static_cast<int>(m_pageBuilt.size()); ++page)
+        buildPage(page);
+}
+
+bool TSlotCommands::pageBuilt(int page) const
+{
+    return page >= 0 && page < static_cast<int>(m_pageBuilt.size()) && m_pageBuilt[static_cast<std::size_t>(page)];
+}
+
+bool TSlotCommands::allPagesBuilt() const
+{
+    return std::all_of(m_pageBuilt.begin(), m_pageBuilt.end(), [](bool built) { return built; });
+}
+
+std::vector<TSlotPanel *> TSlotCommands::panelsOf(std::initializer_list<SlotPair> pairs) const
+{
+    std::vector<TSlotPanel *> panels;
+    for (const SlotPair pair : pairs)
+        for (const PanelRow &row : m_rows)
+            if (row.pair == pair && row.panel)
+                panels.push_back(row.panel);
+    return panels;
+}
+
+std::vector<TSlotPanel *> TSlotCommands::builtPanels() const
+{
+    std::vector<TSlotPanel *> panels;
+    for (const PanelRow &row : m_rows)
+        if (row.panel)
+            panels.push_back(row.panel);
+    return panels;
 }
