@@ -38,7 +38,7 @@ void TFrmMain::nameControls()
     for (TSlotPanel *panel : m_commands->builtPanels())
         panel->setAccessibleNames();
     // The code pickers over the name cells of sGrid2 and sGrid3.
-    m_pickers->setAccessibleNames();
+    m_pickers->namePickers();
 
     // A combo box's drop-down list is named as the combo box.
     for (QComboBox *combo : findChildren<QComboBox *>())

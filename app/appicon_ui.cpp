@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFrmMain: the editor's icon, compiled in as one PNG per size.
+// The editor's icon, compiled in as one PNG per size.
+#include "app/appicon_ui.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -8,8 +10,6 @@
 #include <QPixmap>
 #include <algorithm>
 #include <array>
-
-#include "app/uniQuorvane_ui.h"
 
 namespace {
 
@@ -91,10 +91,9 @@ private:
 
 } // namespace
 
-QIcon TFrmMain::applicationIcon()
+QIcon applicationIcon()
 {
-    // One icon for the application and its windows, made once per
-    // application object; its decoded files go with that object.
+    // Its decoded files go with the application object.
     static QIcon *icon = nullptr;
     if (!icon) {
         Q_INIT_RESOURCE(appicon); // compiled into a static library: registered by hand

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/appicon_ui.h"
 #include "app/commandline_ui.h"
 #include "app/prompter_ui.h"
 #include "gamedata/usergametexts_ui.h"
@@ -157,12 +158,12 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
     int qtArgc = static_cast<int>(qtArguments.size());
     TApplication app(qtArgc, qtArgv.data());
     QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
-    QApplication::setWindowIcon(TFrmMain::applicationIcon()); // the name dialog's too
+    QApplication::setWindowIcon(applicationIcon()); // the name dialog's too
     try {
         loadJapaneseTranslations(app);
         // The window's lists are filled from the tables when it is built.
         const QString gameTextFaults = loadUserGameTexts(userGameTextFolder());
-        const std::unique_ptr<TFrmMain> frmMain = TFrmMain::create(commandLine.files);
+        const std::unique_ptr<TFrmMain> frmMain = TFrmMain::build(commandLine.files);
         if (beforeShow)
             beforeShow(*frmMain);
         frmMain->show();

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TSlotCommands: what a save will write, before the player says Yes. The slot to
-// save is made by the very steps of the save on a copy; the details compare
-// it with the slot on disk, field by field, in the words the window shows.
-#include "app/slotcommands_ui.h"
+#include "app/savepreview_ui.h"
 
 #include "controls/changes_ui.h"
 #include "controls/panel_ui.h"
@@ -17,38 +14,23 @@ constexpr int kDetailLineLimit = 300;
 
 } // namespace
 
-SaveImage TSlotCommands::slotToSave()
-{
-    // Every panel takes part, as a panel may write what its controls show
-    // differently from the bytes it was shown.
-    buildAllPages();
-    SaveImage copy = m_session.image();
-    const std::size_t base = slotBaseOf(m_session.slotNumber());
-    const SlotBytes slot = slotAt(copy, base);
-    storePanelsInto(slot);
-    for (TSlotPanel *panel : builtPanels())
-        panel->applyAtSave(slot);
-    slotChecksum(copy, base);
-    return copy;
-}
-
-QString TSlotCommands::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std::optional<std::uint64_t> fileSize) const
+QString describeSave(const SavePreview &preview, ConstSlotBytes onDisk, ConstSlotBytes written,
+                     std::optional<std::uint64_t> fileSize)
 {
     QStringList head;
-    if (!m_session.loadedChecksumMatched())
+    if (!preview.loadedChecksumMatched)
         head << QStringLiteral("読み込み時、このスロットのチェックサムは一致していませんでした。");
-    const std::uint64_t slotEnd = m_session.slotFileOffset() + kSlotSize;
+    const std::uint64_t slotEnd = preview.slotFileOffset + kSlotSize;
     if (fileSize && *fileSize < slotEnd)
         head << QStringLiteral("ファイルは %1 バイトです。保存すると %2 バイトに伸びます。").arg(*fileSize).arg(slotEnd);
 
     TChangeList changes(onDisk, written);
-    for (int page = 0; page < m_pageTitles.size(); ++page) {
-        changes.heading(QStringLiteral("［%1］").arg(m_pageTitles[page]));
-        for (const PanelRow &row : m_rows)
-            if (row.page == page && row.panel)
-                row.panel->describeChanges(changes);
+    for (const SavePreview::Page &page : preview.pages) {
+        changes.heading(QStringLiteral("［%1］").arg(page.title));
+        for (const TSlotPanel *panel : page.panels)
+            panel->describeChanges(changes);
     }
-    for (TSlotPanel *panel : builtPanels())
+    for (const TSlotPanel *panel : preview.panels)
         panel->describeAtSave(changes);
     const bool onlyChecksum = changes.changeCount() == 0 && changes.unexplainedBytes().empty();
     if (changes.differs(slotlayout::checksum))

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/prompter_ui.h"
+#include "app/savepreview_ui.h"
 #include "controls/panel_ui.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -140,7 +141,7 @@ void TSlotCommands::setPanels(std::vector<PanelRow> rows)
 
 // --- the empty window and the load -----------------------------------------
 
-void TSlotCommands::empty()
+void TSlotCommands::emptyWindow()
 {
     // The session first, so handlers fired below see the empty window.
     m_session.closeFile();
@@ -197,7 +198,7 @@ void TSlotCommands::loadSaveFile(bool fromCommandLine)
     const QString fileName = openFileName();
     const auto refuse = [this, &fileName](const QString &message, const QString &found) {
         m_prompter.showError(m_dialogParent, message, errorDetails(fileName, found));
-        empty();
+        emptyWindow();
     };
     // The extension is read from the text: the system cannot take apart a
     // path too long for it.
@@ -335,6 +336,37 @@ void TSlotCommands::save()
         m_session.slotWritten();
     else
         m_prompter.showError(m_dialogParent, saveFailureMessage(result), errorDetails(openFileName(), reason));
+}
+
+SaveImage TSlotCommands::slotToSave()
+{
+    // Every panel takes part, as a panel may write what its controls show
+    // differently from the bytes it was shown.
+    buildAllPages();
+    SaveImage copy = m_session.image();
+    const std::size_t base = slotBaseOf(m_session.slotNumber());
+    const SlotBytes slot = slotAt(copy, base);
+    storePanelsInto(slot);
+    for (TSlotPanel *panel : builtPanels())
+        panel->applyAtSave(slot);
+    slotChecksum(copy, base);
+    return copy;
+}
+
+QString TSlotCommands::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std::optional<std::uint64_t> fileSize) const
+{
+    SavePreview preview;
+    for (int page = 0; page < m_pageTitles.size(); ++page) {
+        SavePreview::Page &shown = preview.pages.emplace_back(SavePreview::Page{m_pageTitles[page], {}});
+        for (const PanelRow &row : m_rows)
+            if (row.page == page && row.panel)
+                shown.panels.push_back(row.panel);
+    }
+    for (const TSlotPanel *panel : builtPanels())
+        preview.panels.push_back(panel);
+    preview.loadedChecksumMatched = m_session.loadedChecksumMatched();
+    preview.slotFileOffset = m_session.slotFileOffset();
+    return describeSave(preview, onDisk, written, fileSize);
 }
 
 // --- the table and the pages built late -----------------------------------------

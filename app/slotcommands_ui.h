@@ -54,7 +54,7 @@ public:
 
     // --- the commands ---------------------------------------------------
     // The empty window: no file, first entries everywhere.
-    void empty();
+    void emptyWindow();
     // The open dialog, then the load of the file chosen.
     void openChosen();
     // Loads `path` as the open command does (no extension test).

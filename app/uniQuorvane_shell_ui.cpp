@@ -47,7 +47,7 @@ void TFrmMain::FormCreate()
 {
     m_pickers->clipPickers();
     m_pgCtrl->setCurrentIndex(0);
-    m_commands->empty();
+    m_commands->emptyWindow();
     m_commands->openFromCommandLine(m_files);
 }
 

@@ -5,7 +5,6 @@
 #include "app/uniQuorvane_ui.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -16,8 +15,10 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "app/appicon_ui.h"
 #include "app/prompter_ui.h"
 #include "controls/designed_ui.h"
+#include "controls/firstshow_ui.h"
 #include "grids/codepickers_ui.h"
 #include "grids/gridedits_ui.h"
 #include "naming/heropanel_ui.h"
@@ -46,7 +47,7 @@ QStringList pageTitles()
 
 } // namespace
 
-std::unique_ptr<TFrmMain> TFrmMain::create(std::vector<std::string> files, TPrompter *prompter, TSaveFileIo *fileIo)
+std::unique_ptr<TFrmMain> TFrmMain::build(std::vector<std::string> files, TPrompter *prompter, TSaveFileIo *fileIo)
 {
     std::unique_ptr<TFrmMain> window(new TFrmMain(std::move(files), prompter, fileIo));
     window->FormCreate();
@@ -122,7 +123,8 @@ void TFrmMain::buildPages()
         page->setObjectName(QStringLiteral("tab%1").arg(i + 1));
         m_pgCtrl->addTab(page, titles[i]);
         m_tabs[static_cast<std::size_t>(i)] = page;
-        page->installEventFilter(this);
+        // A page's first show builds it.
+        designed::onFirstShow(page, [this, i] { m_commands->buildPage(i); });
     }
     m_pgCtrl->setFocusPolicy(Qt::StrongFocus);
 
@@ -160,15 +162,6 @@ void TFrmMain::buildPanels()
     });
 }
 
-bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Show)
-        for (std::size_t i = 0; i < m_tabs.size(); ++i)
-            if (watched == m_tabs[i])
-                m_commands->buildPage(static_cast<int>(i));
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TFrmMain::followCommands()
 {
     TSlotCommands *commands = m_commands.get();
@@ -203,7 +196,7 @@ void TFrmMain::followCommands()
         // Controls made on a page already shown stay hidden until shown.
         if (m_tabs[static_cast<std::size_t>(page)]->isVisible())
             for (TSlotPanel *panel : made)
-                panel->widget()->show();
+                panel->asWidget()->show();
     });
 }
 

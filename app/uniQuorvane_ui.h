@@ -26,7 +26,6 @@ class TCodePickers;
 class TGridEdits;
 class TGuideWindow;
 class TPrompter;
-class QIcon;
 class TSaveFileIo;
 
 inline constexpr auto kAppTitle = "Quorvane セーブ変更ツール";
@@ -34,21 +33,18 @@ inline constexpr auto kAppTitle = "Quorvane セーブ変更ツール";
 class TFrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // The editor's icon at the sizes title bars and task bars use.
-    static QIcon applicationIcon();
-
     // The one way to a window: built with its first page, that page shown,
     // emptied, and the file named first in `files` (the system's form of the
     // command line's names) loaded. It is not shown yet. `prompter` and
     // `fileIo` may be null for the real message boxes and files; otherwise
     // they must outlive the window.
-    static std::unique_ptr<TFrmMain> create(std::vector<std::string> files = {}, TPrompter *prompter = nullptr,
+    static std::unique_ptr<TFrmMain> build(std::vector<std::string> files = {}, TPrompter *prompter = nullptr,
                                             TSaveFileIo *fileIo = nullptr);
     ~TFrmMain() override;
 
     // The commands on the slot, and the pages they build late.
-    TSlotCommands &commands() { return *m_commands; }
-    const TSlotCommands &commands() const { return *m_commands; }
+    TSlotCommands &slotCommands() { return *m_commands; }
+    const TSlotCommands &slotCommands() const { return *m_commands; }
     // Every message box and dialog of the window goes through it.
     TPrompter &prompter() const { return *m_prompter; }
 
@@ -65,9 +61,6 @@ public:
     void focusPageControl();
 
 protected:
-    // A page's first show builds it.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
     // --- desktop integration --------------------------------------------
     // Dropping one .srm file on the window opens it like the open command;
     // any other drop is refused without a message.

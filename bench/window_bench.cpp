@@ -207,9 +207,9 @@ int main(int argc, char *argv[])
     // As at start-up: the ready window, shown; with every page built, as
     // once the player has looked at each (the commands then update them all).
     YesPrompter prompter;
-    const std::unique_ptr<TFrmMain> window = TFrmMain::create({}, &prompter);
+    const std::unique_ptr<TFrmMain> window = TFrmMain::build({}, &prompter);
     TFrmMain &w = *window;
-    w.commands().buildAllPages();
+    w.slotCommands().buildAllPages();
     w.show();
     for (int i = 0; i < 1000 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -220,10 +220,10 @@ int main(int argc, char *argv[])
     };
 
     measure({"load and show (no dialog)", 10, 60 * scale,
-             [&](int) { w.commands().empty(); },
-             [&](int) { w.commands().openPath(path); },
+             [&](int) { w.slotCommands().emptyWindow(); },
+             [&](int) { w.slotCommands().openPath(path); },
              [&](int) -> QString {
-                 if (w.commands().openFileName().isEmpty() || !action(w, "menuSelSave1")->isChecked() ||
+                 if (w.slotCommands().openFileName().isEmpty() || !action(w, "menuSelSave1")->isChecked() ||
                      !action(w, "menuFileSave")->isEnabled())
                      return QStringLiteral("the file did not load");
                  return noErrors();
@@ -231,9 +231,9 @@ int main(int argc, char *argv[])
 
     // The sample holds slots 1 and 2 (party sizes 4 and 6).
     measure({"slot switch", 5, 200 * scale, nullptr,
-             [&](int i) { w.commands().switchToSlot(i % 2 == 0 ? 2 : 1); },
+             [&](int i) { w.slotCommands().switchToSlot(i % 2 == 0 ? 2 : 1); },
              [&](int i) -> QString {
-                 if (w.commands().session().slotNumber() != (i % 2 == 0 ? 2 : 1))
+                 if (w.slotCommands().session().slotNumber() != (i % 2 == 0 ? 2 : 1))
                      return QStringLiteral("the selected slot did not follow the chosen one");
                  return noErrors();
              }});
@@ -282,7 +282,7 @@ int main(int argc, char *argv[])
         const QByteArray label = QByteArrayLiteral("first show of page ") + QByteArray::number(page + 1) + " (built then)";
         measure({label.constData(), 20, 20 * scale,
                  [&](int) {
-                     fresh = TFrmMain::create({nativePath(path)}, &prompter);
+                     fresh = TFrmMain::build({nativePath(path)}, &prompter);
                      fresh->show();
                      for (int i = 0; i < 1000 && !(fresh->windowHandle() && fresh->windowHandle()->isExposed()); ++i)
                          QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -298,13 +298,13 @@ int main(int argc, char *argv[])
     std::vector<double> fileFlushMs, folderFlushMs;
     fileFlushes = &fileFlushMs;
     folderFlushes = &folderFlushMs;
-    measure({"save (question answered Yes)", 5, 100 * scale, nullptr, [&](int) { w.commands().save(); },
+    measure({"save (question answered Yes)", 5, 100 * scale, nullptr, [&](int) { w.slotCommands().save(); },
              [&](int) -> QString {
                  const QByteArray disk = readAll(path);
-                 const auto slot = w.commands().session().slot();
+                 const auto slot = w.slotCommands().session().slot();
                  const QByteArray memory(reinterpret_cast<const char *>(slot.data()),
                                          static_cast<qsizetype>(quorvane::kSlotSize));
-                 const auto at = static_cast<qsizetype>(w.commands().session().slotFileOffset());
+                 const auto at = static_cast<qsizetype>(w.slotCommands().session().slotFileOffset());
                  if (disk.mid(at, static_cast<qsizetype>(quorvane::kSlotSize)) != memory)
                      return QStringLiteral("the slot on disk differs from the slot in memory");
                  return noErrors();

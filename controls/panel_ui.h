@@ -15,7 +15,7 @@ public:
     virtual ~TSlotPanel() = default;
 
     // The panel as a widget of its page.
-    virtual QWidget *widget() = 0;
+    virtual QWidget *asWidget() = 0;
 
     // Shows the panel's part of `slot`.
     virtual void showSlot(quorvane::ConstSlotBytes slot) = 0;

@@ -108,7 +108,7 @@ void TCodePickers::hidePickers()
     m_cmbTec->hide();
 }
 
-void TCodePickers::setAccessibleNames()
+void TCodePickers::namePickers()
 {
     // Until shown over a name cell, which names it after the cell's row and
     // column, the technique picker is named by the grid that has technique

@@ -45,7 +45,7 @@ public:
     // Hides both pickers (a page change).
     void hidePickers();
     // The pickers are named by the grids they serve.
-    void setAccessibleNames();
+    void namePickers();
 
     // The grid's click handler: opens the picker over a name cell.
     void sGridClick(TStringGrid *grid);

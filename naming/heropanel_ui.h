@@ -20,7 +20,7 @@ class TFrmName;
 class THeroPanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     // The name dialog belongs to the page's window.
     explicit THeroPanel(QWidget *page);
 

@@ -26,7 +26,7 @@ class TStringGrid;
 class TPartySizePanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     explicit TPartySizePanel(QWidget *page);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;
@@ -57,7 +57,7 @@ struct TCharaCommands {
 class TPartyPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     TPartyPanel(QWidget *page, quorvane::SelectedSlot &slot, TGridEdits &grids, TPartySizePanel &size,
                 TCharaCommands commands);
 

@@ -15,7 +15,7 @@ class QLabel;
 class TDialoguePanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     explicit TDialoguePanel(QWidget *page);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;

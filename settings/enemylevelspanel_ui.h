@@ -15,7 +15,7 @@ class TStringGrid;
 class TEnemyLevelsPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     TEnemyLevelsPanel(QWidget *page, TGridEdits &grids);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;

@@ -16,7 +16,7 @@ class TCaptionGroupBox;
 class TEventsPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     // `slot` tells which slot is selected.
     TEventsPanel(QWidget *page, const quorvane::SelectedSlot &slot);
 

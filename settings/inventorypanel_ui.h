@@ -15,7 +15,7 @@ class TStringGrid;
 class TInventoryPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     TInventoryPanel(QWidget *page, TGridEdits &grids);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;

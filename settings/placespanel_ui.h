@@ -14,7 +14,7 @@ class TCheckListBox;
 class TPlacesPanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     explicit TPlacesPanel(QWidget *page);
 
     // Bits to checks, and checks to bits (only the listed bits change).

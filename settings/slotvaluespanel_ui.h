@@ -13,7 +13,7 @@ class TNumericEdit;
 class TSlotValuesPanel : public TPagePanel, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     explicit TSlotValuesPanel(QWidget *page);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;

@@ -17,7 +17,7 @@ class TCheckListBox;
 class TTechniquesPanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
-    QWidget *widget() override { return this; }
+    QWidget *asWidget() override { return this; }
     // A mode switch stores the ticks into the selected slot.
     TTechniquesPanel(QWidget *page, quorvane::SelectedSlot &slot);
 

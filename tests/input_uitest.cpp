@@ -622,7 +622,7 @@ private slots:
             QApplication::setActiveWindow(w);
             QVERIFY(QTest::qWaitForWindowActive(w));
         }
-        QVERIFY(!w->commands().allPagesBuilt());
+        QVERIFY(!w->slotCommands().allPagesBuilt());
         // Looked up without building the pages, as control() would.
         auto *pages = w->findChild<QTabWidget *>(QStringLiteral("pgCtrl"));
         QTabBar *bar = pages->tabBar();

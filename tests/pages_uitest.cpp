@@ -105,7 +105,7 @@ private slots:
     void startUpBuildsTheFirstPageOnly()
     {
         WindowUnderTest t;
-        QVERIFY(!t.w->commands().allPagesBuilt());
+        QVERIFY(!t.w->slotCommands().allPagesBuilt());
         QVERIFY(t.w->findChild<QWidget *>(QStringLiteral("sGrid1")));
         QVERIFY(!t.w->findChild<QWidget *>(QStringLiteral("sGrid3")));
         QVERIFY(!t.w->findChild<QWidget *>(QStringLiteral("FrmName")));
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(grid && grid->isVisible());
         QVERIFY(!t.w->findChild<QWidget *>(QStringLiteral("sGrid4")));
         clickTab(*t.w, 2);
-        QVERIFY(t.w->commands().allPagesBuilt());
+        QVERIFY(t.w->slotCommands().allPagesBuilt());
     }
 
     void aPageBuiltLateIsThePageBuiltEarly_data()
@@ -154,11 +154,11 @@ private slots:
         QFETCH(Steps, steps);
         QTemporaryDir dirEarly, dirLate;
         WindowUnderTest early;
-        early.w->commands().buildAllPages();
+        early.w->slotCommands().buildAllPages();
         steps(early, dirEarly);
         WindowUnderTest late;
         steps(late, dirLate);
-        QVERIFY(!late.w->commands().allPagesBuilt());
+        QVERIFY(!late.w->slotCommands().allPagesBuilt());
         QCOMPARE(late.prompter.shown.size(), early.prompter.shown.size());
 
         for (int page = 1; page <= 2; ++page) {
@@ -179,7 +179,7 @@ private slots:
         }
         QCOMPARE(tabOrder(*late.w), tabOrder(*early.w));
         if (!openFileName(*early.w).isEmpty()) {
-            QCOMPARE(late.w->commands().slotToSave(), early.w->commands().slotToSave());
+            QCOMPARE(late.w->slotCommands().slotToSave(), early.w->slotCommands().slotToSave());
         }
     }
 
@@ -190,7 +190,7 @@ private slots:
         QTemporaryDir dir;
         const QByteArray file = randomSave(11);
         WindowUnderTest early;
-        early.w->commands().buildAllPages();
+        early.w->slotCommands().buildAllPages();
         early.openThroughMenu(writeFile(dir, "early.srm", file));
         WindowUnderTest late;
         late.openThroughMenu(writeFile(dir, "late.srm", file));

@@ -276,9 +276,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("save.srm"));
         QVERIFY(QFile::copy(QStringLiteral(QV_SAMPLE_SAVE), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        const auto window = TFrmMain::create({nativePath(path)});
+        const auto window = TFrmMain::build({nativePath(path)});
         window->show();
-        window->commands().buildAllPages();
+        window->slotCommands().buildAllPages();
         auto *money = window->findChild<QLineEdit *>(QStringLiteral("numericEdit0"));
         QVERIFY(money);
         money->setText(QStringLiteral("50000"));

@@ -261,7 +261,7 @@ private slots:
             before[slotlayout::partySize.offset] = static_cast<std::uint8_t>(1 + pick(7));
             const SlotBytes slot = slotBytes(w, 1);
             std::copy(before.begin(), before.end(), slot.begin());
-            w.commands().showSelectedSlot(true);
+            w.slotCommands().showSelectedSlot(true);
             for (int edit = 0; edit < 6; ++edit) {
                 switch (pick(7)) {
                 case 0: sGrid(w, 1)->setCell(1, 1 + pick(13), QString::number(pick(1200))); break;
@@ -276,8 +276,8 @@ private slots:
                     break;
                 }
             }
-            const SaveImage written = w.commands().slotToSave();
-            const QString shown = w.commands().saveDetails(before, slotAt(written, slotBaseOf(1)), 8192);
+            const SaveImage written = w.slotCommands().slotToSave();
+            const QString shown = w.slotCommands().saveDetails(before, slotAt(written, slotBaseOf(1)), 8192);
             QVERIFY2(!shown.contains(QStringLiteral("説明のない変更")), qPrintable(shown));
         }
     }
@@ -290,7 +290,7 @@ private slots:
         l.enterText(sGrid(w, 1), 1, 1, QStringLiteral("321"));
         control<QCheckBox>(w, QStringLiteral("chkEventSet"))->setChecked(true);
         chkEvent(w, 9)->setChecked(true);
-        const SaveImage expected = w.commands().slotToSave();
+        const SaveImage expected = w.slotCommands().slotToSave();
         const SaveImage unchanged(saveImage(w));
         l.t.saveAnswering(false);
         QCOMPARE(saveImage(w), unchanged); // No leaves the image as it was
@@ -308,8 +308,8 @@ private slots:
         QRandomGenerator random(7);
         for (std::uint8_t &b : other)
             b = static_cast<std::uint8_t>(random.bounded(256));
-        const SaveImage written = l.w.commands().slotToSave();
-        const QStringList lines = l.w.commands().saveDetails(other, slotAt(written, slotBaseOf(1)), 8192).split(u'\n');
+        const SaveImage written = l.w.slotCommands().slotToSave();
+        const QStringList lines = l.w.slotCommands().saveDetails(other, slotAt(written, slotBaseOf(1)), 8192).split(u'\n');
         QVERIFY2(lines.size() <= 303, qPrintable(QString::number(lines.size()))); // two notes, 300 lines, the count
         QVERIFY(lines.back().startsWith(QStringLiteral("ほか ")));
     }

@@ -29,7 +29,7 @@ public:
         : m_name(std::move(name)), m_log(log), m_byte(byte), m_limit(limit)
     {
     }
-    QWidget *widget() override { return nullptr; }
+    QWidget *asWidget() override { return nullptr; }
     void showSlot(ConstSlotBytes slot) override
     {
         m_log << m_name + QStringLiteral(".show");

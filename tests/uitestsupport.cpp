@@ -59,7 +59,7 @@ QByteArray readFile(const QString &path)
 }
 
 WindowUnderTest::WindowUnderTest(QStringList arguments, TSaveFileIo *fileIo)
-    : w(TFrmMain::create(nativePaths(arguments), &prompter, fileIo))
+    : w(TFrmMain::build(nativePaths(arguments), &prompter, fileIo))
 {
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
@@ -151,9 +151,9 @@ namespace testsupport {
 bool buildPagesOf(QObject &root)
 {
     auto *window = qobject_cast<TFrmMain *>(&root);
-    if (!window || window->commands().allPagesBuilt())
+    if (!window || window->slotCommands().allPagesBuilt())
         return false;
-    window->commands().buildAllPages();
+    window->slotCommands().buildAllPages();
     return true;
 }
 
@@ -179,10 +179,10 @@ TMyEdit *editNmCode(QObject &d, int k) { return control<TMyEdit>(d, QStringLiter
 QAction *action(QObject &w, const QString &name) { return control<QAction>(w, name); }
 
 // The one place of the tests that reads the window's own members.
-const quorvane::SaveImage &saveImage(TFrmMain &w) { return w.commands().session().image(); }
-quorvane::SlotBytes slotBytes(TFrmMain &w, int slot) { return w.commands().session().slotNumbered(slot); }
-QString openFileName(TFrmMain &w) { return w.commands().openFileName(); }
-int selectedSlot(TFrmMain &w) { return w.commands().session().slotNumber(); }
+const quorvane::SaveImage &saveImage(TFrmMain &w) { return w.slotCommands().session().image(); }
+quorvane::SlotBytes slotBytes(TFrmMain &w, int slot) { return w.slotCommands().session().slotNumbered(slot); }
+QString openFileName(TFrmMain &w) { return w.slotCommands().openFileName(); }
+int selectedSlot(TFrmMain &w) { return w.slotCommands().session().slotNumber(); }
 int shownMember(TFrmMain &w) { return control<TPartyPanel>(w, QStringLiteral("partyPanel"))->shownMember(); }
 int techniqueMode(TFrmMain &w) { return control<TTechniquesPanel>(w, QStringLiteral("grp6"))->mode(); }
 std::array<std::uint8_t, 8> nameCodes(TFrmMain &w) { return control<THeroPanel>(w, QStringLiteral("grp4"))->nameCodes(); }

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    const auto window = TFrmMain::create({std::string(argv[1])});
+    const auto window = TFrmMain::build({std::string(argv[1])});
     window->show();
     auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pgCtrl"));
     auto *save = window->findChild<QAction *>(QStringLiteral("menuFileSave"));

@@ -62,9 +62,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     loadJapaneseTranslations(app); // the buttons as the editor shows them
     QuestionCamera camera(QString::fromLocal8Bit(argv[2]));
-    const auto window = TFrmMain::create({std::string(argv[1])}, &camera);
+    const auto window = TFrmMain::build({std::string(argv[1])}, &camera);
     window->show();
-    window->commands().buildAllPages(); // the edits below lie on every page, as once the player has looked at each
+    window->slotCommands().buildAllPages(); // the edits below lie on every page, as once the player has looked at each
     auto *save = window->findChild<QAction *>(QStringLiteral("menuFileSave"));
     auto *money = window->findChild<QLineEdit *>(QStringLiteral("numericEdit0"));
     auto *status = window->findChild<TStringGrid *>(QStringLiteral("sGrid1"));

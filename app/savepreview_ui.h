@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a save will write, in words, before the player says Yes: the details
+// of the save question compare the slot to be written with the slot on disk,
+// field by field, in the words the window shows, page by page.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "savefile/saveimage.h"
+
+class TSlotPanel;
+
+struct SavePreview {
+    struct Page {
+        QString title;
+        std::vector<const TSlotPanel *> panels; // its built panels, in the order of the table
+    };
+    std::vector<Page> pages;
+    std::vector<const TSlotPanel *> panels; // every built panel, in the order of the table
+    bool loadedChecksumMatched = true;      // of the slot as it was loaded
+    std::uint64_t slotFileOffset = 0;       // where the slot lies in the file
+};
+
+// The details: every change from `onDisk` to `written` as the panels tell
+// it, then what the panels write at a save and the rebuilt bytes;
+// `fileSize` is the file's size now.
+QString describeSave(const SavePreview &preview, quorvane::ConstSlotBytes onDisk, quorvane::ConstSlotBytes written,
+                     std::optional<std::uint64_t> fileSize);
