@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -164,6 +165,14 @@ struct SmallFile {
     std::string bytes; // when Read
 };
 SmallFile readSmallFile(const std::string &path, std::size_t limit);
+// The part of readSmallFile that is the same on every system (files.cpp),
+// once the system has opened the regular file: its whole content, read
+// through `readSome`, the system's read call (up to `room` bytes into
+// `into`; how many it read, 0 at the end of the file, -1 on an error, which
+// makes the file Unreadable). TooLarge when the size the system states,
+// `statedSize`, or what the reads yield is more than `limit`.
+using ReadSome = std::function<std::ptrdiff_t(char *into, std::size_t room)>;
+SmallFile readOpenedSmallFile(std::uint64_t statedSize, std::size_t limit, const ReadSome &readSome);
 
 enum class PathState { Present, Absent, Unknown };
 // Present when the path names something; Absent when it names nothing (no

@@ -484,40 +484,15 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit)
         ::close(fd);
         return result;
     }
-    if (static_cast<std::uint64_t>(st.st_size) > limit) {
-        ::close(fd);
-        result.outcome = SmallFile::Outcome::TooLarge;
-        return result;
-    }
-    // Room for the stated size and one byte more, which tells a file that
-    // grew since; more, up to the limit and one byte, only while it grows.
-    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (bytes.size() > limit)
-                break;
-            bytes.resize(std::min(limit + 1, 2 * bytes.size()));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
+    result = readOpenedSmallFile(static_cast<std::uint64_t>(st.st_size), limit,
+                                 [fd](char *into, std::size_t room) -> std::ptrdiff_t {
+                                     for (;;) {
+                                         const ssize_t n = ::read(fd, into, room);
+                                         if (n >= 0 || errno != EINTR)
+                                             return n;
+                                     }
+                                 });
     ::close(fd);
-    if (got > limit) {
-        result.outcome = SmallFile::Outcome::TooLarge;
-        return result;
-    }
-    bytes.resize(got);
-    result.outcome = SmallFile::Outcome::Read;
-    result.bytes = std::move(bytes);
     return result;
 }
 

@@ -261,39 +261,15 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit)
         CloseHandle(h);
         return result;
     }
-    if (static_cast<std::uint64_t>(size.QuadPart) > limit) {
-        CloseHandle(h);
-        result.outcome = SmallFile::Outcome::TooLarge;
-        return result;
-    }
-    // Room for the stated size and one byte more, which tells a file that
-    // grew since; more, up to the limit and one byte, only while it grows.
-    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (bytes.size() > limit)
-                break;
-            bytes.resize(std::min(limit + 1, 2 * bytes.size()));
-        }
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 20));
-        DWORD n = 0;
-        if (!ReadFile(h, bytes.data() + got, want, &n, nullptr)) {
-            CloseHandle(h);
-            return result;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
+    result = readOpenedSmallFile(static_cast<std::uint64_t>(size.QuadPart), limit,
+                                 [h](char *into, std::size_t room) -> std::ptrdiff_t {
+                                     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 20));
+                                     DWORD n = 0;
+                                     if (!ReadFile(h, into, want, &n, nullptr))
+                                         return -1;
+                                     return static_cast<std::ptrdiff_t>(n);
+                                 });
     CloseHandle(h);
-    if (got > limit) {
-        result.outcome = SmallFile::Outcome::TooLarge;
-        return result;
-    }
-    bytes.resize(got);
-    result.outcome = SmallFile::Outcome::Read;
-    result.bytes = std::move(bytes);
     return result;
 }
 

@@ -290,7 +290,10 @@ bool TDiskSaveFileIo::replaceFile(const std::string &from, const std::string &to
 
 bool TDiskSaveFileIo::syncFolder(const std::string &path) { return platform::syncFolderOf(path); }
 
-void TDiskSaveFileIo::discard(platform::TemporaryFile &temp)
+namespace {
+
+// Closes and removes a temporary file, as far as it is still there.
+void discard(platform::TemporaryFile &temp)
 {
     if (temp.descriptor >= 0)
         platform::closeFile(temp.descriptor);
@@ -300,10 +303,10 @@ void TDiskSaveFileIo::discard(platform::TemporaryFile &temp)
     temp.path.clear();
 }
 
-namespace {
+} // namespace
 
 // The write lease of a save, let go on every way out.
-class LeaseHeld {
+class TDiskSaveFileIo::LeaseHeld {
 public:
     explicit LeaseHeld(const platform::FileAnchor &anchor) : m_anchor(anchor) {}
     ~LeaseHeld() { release(); }
@@ -322,13 +325,43 @@ private:
     bool m_held = false;
 };
 
-} // namespace
+// The file that is to replace the loaded one: the loaded file's bytes with
+// the slot changed, the temporary they go to, and the anchor the new file
+// will have. What of it is not put at the file's name goes when the save
+// ends: the anchor is let go and the temporary removed.
+struct TDiskSaveFileIo::Replacement {
+    std::string contents;
+    platform::TemporaryFile temp;
+    std::optional<platform::FileAnchor> anchor;
+
+    Replacement() = default;
+    ~Replacement()
+    {
+        if (anchor)
+            platform::releaseAnchor(*anchor);
+        discard(temp);
+    }
+    Replacement(const Replacement &) = delete;
+    Replacement &operator=(const Replacement &) = delete;
+};
 
 TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes,
                                                     bool makeWritable, QString *reason)
 {
     if (const WriteResult there = checkLoaded(reason); there != WriteResult::Ok)
         return there;
+    if (const WriteResult allowed = allowWriting(makeWritable, reason); allowed != WriteResult::Ok)
+        return allowed;
+    // Copies an earlier save left when it was cut off hold nothing the file
+    // lacks; the name was just checked to lead to the loaded file.
+    platform::removeStaleTemporaries(m_loaded->path, m_loaded->anchor);
+    if (const auto done = replaceAtomically(fileOffset, bytes, reason))
+        return *done;
+    return writeInPlace(fileOffset, bytes, reason);
+}
+
+TSaveFileIo::WriteResult TDiskSaveFileIo::allowWriting(bool makeWritable, QString *reason)
+{
     const std::string &target = m_loaded->path;
     const auto facts = platform::fileFacts(target);
     switch (facts ? platform::writeAccess(target, *facts) : platform::WriteAccess::Writable) {
@@ -348,156 +381,170 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeSlot(std::uint64_t fileOffset, st
     case platform::WriteAccess::ReadOnlyMedium: note(reason, kReadOnlyMedium); return WriteResult::NotWritable;
     case platform::WriteAccess::Locked: note(reason, kLocked); return WriteResult::NotWritable;
     }
-    // Copies an earlier save left when it was cut off hold nothing the file
-    // lacks; the name was just checked to lead to the loaded file.
-    platform::removeStaleTemporaries(target, m_loaded->anchor);
-    if (const auto done = replaceAtomically(fileOffset, bytes, reason))
-        return *done;
-    return writeInPlace(fileOffset, bytes, reason);
+    return WriteResult::Ok;
 }
 
 std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::replaceAtomically(std::uint64_t fileOffset,
                                                                            std::span<const std::uint8_t> bytes,
                                                                            QString *reason)
 {
-    const std::string target = m_loaded->path;
     // From the read of the file until the rename: a program that opens the
     // file meanwhile (an emulator) would go on writing to the old file after
     // a replacement, so the slot then goes in place.
     LeaseHeld lease(m_loaded->anchor);
-    if (platform::takeWriteLease(m_loaded->anchor, target) != platform::Sharing::Alone)
+    if (platform::takeWriteLease(m_loaded->anchor, m_loaded->path) != platform::Sharing::Alone)
         return std::nullopt;
     lease.taken();
+    Replacement next;
+    if (const auto chosen = chooseReplacement(next, reason); chosen != WriteResult::Ok)
+        return chosen;
+    if (const auto written = writeTemporary(next, fileOffset, bytes, reason); written != WriteResult::Ok)
+        return written;
+    return putInPlace(next, lease, reason);
+}
 
-    platform::OpenedFile original = platform::readerOf(m_loaded->anchor, target);
+// Whether the replacement can stand in for the file: when it can, the file's
+// bytes are read and a temporary made beside it.
+std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::chooseReplacement(Replacement &next, QString *reason)
+{
+    platform::OpenedFile original = platform::readerOf(m_loaded->anchor, m_loaded->path);
     const auto anchored = platform::identityOf(m_loaded->anchor);
     if (original.error != platform::OpenError::None || !anchored || !(original.identity == *anchored)) {
         if (original.descriptor >= 0)
             platform::closeFile(original.descriptor);
         return std::nullopt; // the in-place write looks again, and says what it finds
     }
+    const auto chosen = copyReplaceable(original, next, reason);
+    // Read only; nothing was written through it.
+    platform::closeFile(original.descriptor);
+    return chosen;
+}
+
+std::optional<TSaveFileIo::WriteResult>
+TDiskSaveFileIo::copyReplaceable(const platform::OpenedFile &original, Replacement &next, QString *reason)
+{
     // Only a file that the replacement can stand in for is copied, and only
     // when its size is one the load accepts: nothing beyond 16384 bytes is read.
     const std::uint64_t size = original.facts.size;
-    bool atomic = original.facts.linkCount == 1 && original.facts.ownedByUser && quorvane::acceptedFileSize(size);
-    std::string contents;
-    if (atomic) {
-        const auto read = platform::readAt(original.descriptor, 0, std::size_t(size));
-        if (!read) {
-            noteSystemFailure(reason, kReading);
-            platform::closeFile(original.descriptor);
-            return WriteResult::WriteFailed;
-        }
-        contents = *read;
-        // A file that changed size while it was read is left to the in-place write.
-        atomic = contents.size() == size;
-    }
-    platform::TemporaryFile temp;
-    if (atomic) {
-        temp = openTemporary(target);
-        // The replacement must gain nothing either: a folder's default access
-        // list, say, gives a new file rights the original does not have.
-        atomic = temp.descriptor >= 0 && platform::sameOwnership(temp.descriptor, original.descriptor) &&
-                 sameAttributes(original.descriptor, temp.descriptor);
-        if (!atomic)
-            discard(temp);
-    }
-    // Read only; nothing was written through it.
-    platform::closeFile(original.descriptor);
-    if (!atomic)
+    if (original.facts.linkCount != 1 || !original.facts.ownedByUser || !quorvane::acceptedFileSize(size))
         return std::nullopt;
+    const auto read = platform::readAt(original.descriptor, 0, std::size_t(size));
+    if (!read) {
+        noteSystemFailure(reason, kReading);
+        return WriteResult::WriteFailed;
+    }
+    // A file that changed size while it was read is left to the in-place write.
+    if (read->size() != size)
+        return std::nullopt;
+    next.contents = *read;
+    next.temp = openTemporary(m_loaded->path);
+    // The replacement must gain nothing either: a folder's default access
+    // list, say, gives a new file rights the original does not have.
+    if (next.temp.descriptor < 0 || !platform::sameOwnership(next.temp.descriptor, original.descriptor) ||
+        !sameAttributes(original.descriptor, next.temp.descriptor)) {
+        discard(next.temp);
+        return std::nullopt;
+    }
+    return WriteResult::Ok;
+}
 
+// The file's bytes with the slot changed, written to the temporary, synced,
+// and the temporary closed once the new file's anchor is taken.
+std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::writeTemporary(Replacement &next, std::uint64_t fileOffset,
+                                                                        std::span<const std::uint8_t> bytes,
+                                                                        QString *reason)
+{
+    std::string &contents = next.contents;
     // A short file grows up to the end of the written slot.
     const std::size_t end = std::size_t(fileOffset + bytes.size());
     if (contents.size() < end)
         contents.resize(end, '\0');
     std::copy(bytes.begin(), bytes.end(), contents.begin() + std::ptrdiff_t(fileOffset));
 
-    platform::WriteError error = writeBytes(temp.descriptor, 0, contents.data(), contents.size());
+    const platform::WriteError error = writeDurably(next.temp.descriptor, 0, contents.data(), contents.size(), reason);
     if (error != platform::WriteError::None) {
-        noteSystemFailure(reason, kWriting);
-    } else {
-        error = syncFile(temp.descriptor);
-        if (error != platform::WriteError::None)
-            noteSystemFailure(reason, kSyncing);
-    }
-    if (error != platform::WriteError::None) {
-        discard(temp);
+        discard(next.temp);
         // A full disk may still take an overwrite of blocks the file has.
         if (error == platform::WriteError::NoSpace)
             return std::nullopt;
         return WriteResult::WriteFailed;
     }
     // The new file's anchor, taken while its writing descriptor still holds it.
-    std::optional<platform::FileAnchor> replacement = platform::anchorTemporary(temp);
-    if (!replacement) {
-        discard(temp);
+    next.anchor = platform::anchorTemporary(next.temp);
+    if (!next.anchor)
         return std::nullopt;
-    }
-    // The new file goes, and its anchor with it.
-    const auto abandon = [&] {
-        platform::releaseAnchor(*replacement);
-        discard(temp);
-    };
-    const bool closed = closeFile(temp.descriptor);
-    temp.descriptor = -1;
+    const bool closed = closeFile(next.temp.descriptor);
+    next.temp.descriptor = -1;
     if (!closed) {
         noteSystemFailure(reason, kClosing);
-        abandon();
         return WriteResult::WriteFailed;
     }
+    return WriteResult::Ok;
+}
+
+// The written temporary put at the file's name, when no other program opened
+// the file and the name still leads to it; the new file is then the loaded one.
+std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::putInPlace(Replacement &next, LeaseHeld &lease,
+                                                                    QString *reason)
+{
     beforeReplace();
     // Another program opened the file since it was read: it writes to this
     // very file, which therefore stays.
-    if (platform::writeLeaseBroken()) {
-        abandon();
+    if (platform::writeLeaseBroken())
         return std::nullopt;
-    }
     // The name must still lead to the loaded file: whatever else is there now
     // (another file, a link) is not the player's save to replace.
-    if (const WriteResult there = checkLoaded(reason); there != WriteResult::Ok) {
-        abandon();
+    if (const WriteResult there = checkLoaded(reason); there != WriteResult::Ok)
         return there;
+    if (const auto exchanged = exchangeNames(next, lease, reason); exchanged != WriteResult::Ok)
+        return exchanged;
+    platform::releaseAnchor(m_loaded->anchor);
+    platform::anchorReplaced(*next.anchor, m_loaded->path);
+    m_loaded->anchor = *next.anchor;
+    next.anchor.reset();
+    // Until the folder is on disk, a power cut may bring the old file back.
+    if (!syncFolder(m_loaded->path)) {
+        noteSystemFailure(reason, kSyncingFolder);
+        return WriteResult::WriteFailed;
     }
-    switch (exchangeFiles(temp.path, target)) {
+    return WriteResult::Ok;
+}
+
+// The temporary and the file exchange names in one step, or, where the file
+// system cannot do that, the temporary is renamed over the file; the lease
+// is let go once the new file is at the name.
+std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::exchangeNames(Replacement &next, LeaseHeld &lease,
+                                                                       QString *reason)
+{
+    const std::string &target = m_loaded->path;
+    switch (exchangeFiles(next.temp.path, target)) {
     case platform::ExchangeResult::Exchanged:
         afterExchange();
         // A program that opened the old file between the last look and the
         // exchange has it still: it is put back, and the slot goes in place.
         lease.release();
         if (platform::writeLeaseBroken()) {
-            if (exchangeFiles(temp.path, target) != platform::ExchangeResult::Exchanged) {
+            if (exchangeFiles(next.temp.path, target) != platform::ExchangeResult::Exchanged) {
                 noteSystemFailure(reason, kNotPutBack);
-                platform::releaseAnchor(*replacement); // the old file stays at the temporary's name
+                next.temp.path.clear(); // the old file stays at the temporary's name
                 return WriteResult::WriteFailed;
             }
-            abandon();
             return std::nullopt;
         }
         // The old file, now at the temporary's name.
-        platform::removeFile(temp.path);
+        platform::removeFile(next.temp.path);
         break;
     case platform::ExchangeResult::Unsupported:
-        if (!replaceFile(temp.path, target)) {
+        if (!replaceFile(next.temp.path, target)) {
             // A folder that lets the file be written but not replaced (another
             // owner's file in a shared folder): the slot goes in place.
-            abandon();
             return std::nullopt;
         }
         lease.release();
         break;
-    case platform::ExchangeResult::Failed:
-        abandon();
-        return std::nullopt;
+    case platform::ExchangeResult::Failed: return std::nullopt;
     }
-    platform::releaseAnchor(m_loaded->anchor);
-    platform::anchorReplaced(*replacement, target);
-    m_loaded->anchor = *replacement;
-    // Until the folder is on disk, a power cut may bring the old file back.
-    if (!syncFolder(target)) {
-        noteSystemFailure(reason, kSyncingFolder);
-        return WriteResult::WriteFailed;
-    }
+    next.temp.path.clear(); // nothing is at the temporary's name any more
     return WriteResult::Ok;
 }
 
@@ -509,17 +556,24 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::writeInPlace(std::uint64_t fileOffset,
         return opened;
     // Every step must succeed: a system reports a lost write once, to one
     // call, so nothing done afterwards can show that the slot is on disk.
-    platform::WriteError error =
-        writeBytes(file.descriptor, fileOffset, reinterpret_cast<const char *>(bytes.data()), bytes.size());
-    if (error != platform::WriteError::None) {
-        noteSystemFailure(reason, kWriting);
-    } else {
-        error = syncFile(file.descriptor);
-        if (error != platform::WriteError::None)
-            noteSystemFailure(reason, kSyncing);
-    }
+    const platform::WriteError error =
+        writeDurably(file.descriptor, fileOffset, reinterpret_cast<const char *>(bytes.data()), bytes.size(), reason);
     const bool closed = closeFile(file.descriptor);
     if (!closed && error == platform::WriteError::None)
         noteSystemFailure(reason, kClosing);
     return error == platform::WriteError::None && closed ? WriteResult::Ok : WriteResult::WriteFailed;
+}
+
+platform::WriteError TDiskSaveFileIo::writeDurably(int descriptor, std::uint64_t offset, const char *data,
+                                                   std::size_t size, QString *reason)
+{
+    platform::WriteError error = writeBytes(descriptor, offset, data, size);
+    if (error != platform::WriteError::None) {
+        noteSystemFailure(reason, kWriting);
+        return error;
+    }
+    error = syncFile(descriptor);
+    if (error != platform::WriteError::None)
+        noteSystemFailure(reason, kSyncing);
+    return error;
 }

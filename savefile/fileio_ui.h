@@ -122,15 +122,30 @@ private:
         std::string path; // resolved when loaded: absolute, links followed
         platform::FileAnchor anchor;
     };
+    class LeaseHeld;
+    struct Replacement;
 
     // Opens the loaded file, for reading or for update, if its name still leads to it.
     WriteResult openLoaded(platform::OpenedFile &opened, bool forUpdate, QString *reason);
-    WriteResult writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, QString *reason);
-    // The atomic replacement, with the lease held; nothing when the slot is
-    // to go in place instead.
+    // Whether this user may write the loaded file, its name just checked to
+    // lead to it; a read-only file is made writable when the player agreed.
+    WriteResult allowWriting(bool makeWritable, QString *reason);
+    // The steps of the atomic replacement, with the lease held. Each gives
+    // Ok to go on, nothing when the slot is to go in place instead, or the
+    // result the save ends with.
     std::optional<WriteResult> replaceAtomically(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes,
                                                  QString *reason);
-    void discard(platform::TemporaryFile &temp);
+    std::optional<WriteResult> chooseReplacement(Replacement &next, QString *reason);
+    std::optional<WriteResult> copyReplaceable(const platform::OpenedFile &original, Replacement &next,
+                                               QString *reason);
+    std::optional<WriteResult> writeTemporary(Replacement &next, std::uint64_t fileOffset,
+                                              std::span<const std::uint8_t> bytes, QString *reason);
+    std::optional<WriteResult> putInPlace(Replacement &next, LeaseHeld &lease, QString *reason);
+    std::optional<WriteResult> exchangeNames(Replacement &next, LeaseHeld &lease, QString *reason);
+    WriteResult writeInPlace(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, QString *reason);
+    // Writes through the seams and syncs; the failure, if any, noted in `reason`.
+    platform::WriteError writeDurably(int descriptor, std::uint64_t offset, const char *data, std::size_t size,
+                                      QString *reason);
     void unload();
 
     std::optional<Loaded> m_loaded;

@@ -619,10 +619,8 @@ private slots:
     {
         QFETCH(int, changedSlot);
         QFETCH(bool, told);
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "live.srm", makeSaveBytes({1, 2}));
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("live.srm", makeSaveBytes({1, 2}));
+        auto &[dir, path, t] = opened;
         QByteArray onDisk = readFile(path);
         if (changedSlot != 0) {
             onDisk[kSlotFileOffset[changedSlot - 1] + 600] = char(onDisk[kSlotFileOffset[changedSlot - 1] + 600] ^ 0x33);
@@ -654,11 +652,9 @@ private slots:
 #ifndef _WIN32 // faults injected into POSIX calls; links, extended attributes, owners and inode numbers
     void failedSyncIsReportedAndKeepsTheOriginal()
     {
-        QTemporaryDir dir;
         const QByteArray original = makeSaveBytes({1});
-        const QString path = writeFile(dir, "sync.srm", original);
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("sync.srm", original);
+        auto &[dir, path, t] = opened;
         slotBytes(*t.w, 1)[100] ^= 0x5A;
         {
             SyscallFault fault(1);
@@ -966,11 +962,9 @@ private slots:
     void fileGrownSinceLoadGetsOnlyItsSlot()
     {
         QFETCH(qint64, grownTo);
-        QTemporaryDir dir;
         const QByteArray original = makeSaveBytes({1});
-        const QString path = writeFile(dir, "grown.srm", original);
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("grown.srm", original);
+        auto &[dir, path, t] = opened;
         {
             QFile grow(path);
             QVERIFY(grow.open(QIODevice::ReadWrite));

@@ -201,10 +201,8 @@ private slots:
 
     void loadFindsOnlySlotTwo()
     {
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "only2.srm", makeSaveBytes({2}));
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("only2.srm", makeSaveBytes({2}));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
         QCOMPARE(openFileName(w), path);
         QVERIFY(!menuSelSave(w, 1)->isEnabled());
@@ -387,11 +385,9 @@ private slots:
 
     void saveWritesOnlyTheSelectedSlot()
     {
-        QTemporaryDir dir;
         const QByteArray original = makeSaveBytes({1, 2, 3}, 16384);
-        const QString path = writeFile(dir, "save.srm", original);
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("save.srm", original);
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
         // Changes in memory to all three slots; switch to slot 2 and save it.
         for (int s = 0; s < 3; ++s)
@@ -423,10 +419,8 @@ private slots:
 
     void saveFailuresAreReported()
     {
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "gone.srm", makeSaveBytes({1}));
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("gone.srm", makeSaveBytes({1}));
+        auto &[dir, path, t] = opened;
         QFile::remove(path);
         t.saveAnswering(true);
         QCOMPARE(t.prompter.shown.back().kind, QStringLiteral("error"));

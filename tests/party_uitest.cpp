@@ -154,9 +154,8 @@ private slots:
         r2[0] = 8;                    // name index 8 keeps its LP 128
         r2[4] = 128;
         putRecord(file, 1, 2, r2);
-        QTemporaryDir dir;
-        WindowUnderTest t;
-        t.openThroughMenu(writeFile(dir, "limits.srm", file));
+        WindowOnFile opened("limits.srm", file);
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
 
         QCOMPARE(sGrid(w, 1)->cell(1, 1), QStringLiteral("999"));
@@ -191,9 +190,8 @@ private slots:
 
     void memberSwitchStoresTheEditedMember()
     {
-        QTemporaryDir dir;
-        WindowUnderTest t;
-        t.openThroughMenu(writeFile(dir, "switch.srm", partyFile()));
+        WindowOnFile opened("switch.srm", partyFile());
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
         clickMember(w, 3);
         expectShows(w, memberView(1, 3));
@@ -232,10 +230,8 @@ private slots:
         QFETCH(int, loadedMembers);
         QFETCH(QList<int>, choices);
         QFETCH(int, saved);
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "party.srm", partyFile(stored));
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("party.srm", partyFile(stored));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
         const auto expectMembers = [&w](int members) {
             QCOMPARE(control<QComboBox>(w, "cmbParty")->currentText(), QStringLiteral("%1人").arg(members));
@@ -308,9 +304,8 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(QStringList, values);
-        QTemporaryDir dir;
-        WindowUnderTest t;
-        t.openThroughMenu(writeFile(dir, "preset.srm", partyFile()));
+        WindowOnFile opened("preset.srm", partyFile());
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
         chooseEntry(control<QComboBox>(w, "cmbJutu2"), 0); // no second school: its preset level is dropped
         QPushButton *b = button == 1 ? control<QPushButton>(w, "btnSetStatus1") : control<QPushButton>(w, "btnSetStatus2");
@@ -337,9 +332,8 @@ private slots:
         r[13] = 0x05; // "蒼龍術", level 5
         r[14] = 0x40; // no second school
         putRecord(file, 1, 1, r);
-        QTemporaryDir dir;
-        WindowUnderTest t;
-        t.openThroughMenu(writeFile(dir, "school.srm", file));
+        WindowOnFile opened("school.srm", file);
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
         QCOMPARE(control<QComboBox>(w, "cmbJutu1")->currentText(), QStringLiteral("蒼龍術"));
 
@@ -369,11 +363,9 @@ private slots:
 
     void clipboardCopiesAMemberNumber()
     {
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "clip.srm", partyFile());
-        WindowUnderTest t;
+        WindowOnFile opened("clip.srm", partyFile());
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         QVERIFY(action(w, "menuCopy")->isEnabled());
         QVERIFY(!action(w, "menuPaste")->isEnabled());
         QVERIFY(!action(w, "menuCancel")->isEnabled());
@@ -450,10 +442,9 @@ private slots:
     void pickerAfterAMemberSwitchServesTheShownMember()
     {
         QFETCH(int, row);
-        QTemporaryDir dir;
-        WindowUnderTest t;
+        WindowOnFile opened("picker.srm", partyFile());
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(writeFile(dir, "picker.srm", partyFile()));
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(shownMember(w), 1);
@@ -496,10 +487,9 @@ private slots:
 
     void copyTakesTheValueBeingTyped()
     {
-        QTemporaryDir dir;
-        WindowUnderTest t;
+        WindowOnFile opened("typing.srm", partyFile());
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(writeFile(dir, "typing.srm", partyFile()));
         keyinput::typeIntoCell(sGrid(w, 1), 1, 7, QStringLiteral("75"));
         press(w, Qt::Key_R);
         QCOMPARE(sGrid(w, 1)->cell(1, 7), QStringLiteral("50"));

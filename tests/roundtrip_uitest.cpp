@@ -53,15 +53,13 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(bool, doubled);
-        QTemporaryDir dir;
         QByteArray original = sampleBytes();
         QCOMPARE(original.size(), 8192);
         if (doubled)
             for (int i = 0; i < 8192; ++i)
                 original.append(static_cast<char>((i * 13 + 5) & 0xFF));
-        const QString path = writeFile(dir, "sample.srm", original);
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("sample.srm", original);
+        auto &[dir, path, t] = opened;
         if (slot != 1)
             menuSelSave(*t.w, slot)->trigger();
         QVERIFY(t.prompter.shown.empty());

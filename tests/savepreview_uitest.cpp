@@ -226,19 +226,17 @@ private slots:
 
     void aDamagedChecksumIsTheFirstLine()
     {
-        QTemporaryDir dir;
         QByteArray bytes = makeSaveBytes({1});
         bytes[kSlotFileOffset[0]] = char(bytes[kSlotFileOffset[0]] ^ 0x55);
-        WindowUnderTest t;
-        t.openThroughMenu(writeFile(dir, "damaged.srm", bytes));
+        WindowOnFile opened("damaged.srm", bytes);
+        auto &[dir, path, t] = opened;
         QVERIFY(details(t).startsWith(QStringLiteral("読み込み時、このスロットのチェックサムは一致していませんでした")));
     }
 
     void aShortFileIsExtendedAndSaysSo()
     {
-        QTemporaryDir dir;
-        WindowUnderTest t;
-        t.openThroughMenu(writeFile(dir, "short.srm", makeSaveBytes({1}).left(2000)));
+        WindowOnFile opened("short.srm", makeSaveBytes({1}).left(2000));
+        auto &[dir, path, t] = opened;
         QVERIFY2(details(t).contains(QStringLiteral("ファイルは 2000 バイトです。保存すると 2732 バイトに伸びます。")),
                  qPrintable(t.prompter.shown.back().details));
     }

@@ -112,15 +112,13 @@ private slots:
 
     void storedValuesShowAndSurviveASave()
     {
-        QTemporaryDir dir;
         const Pokes pokes = {{273, 0x39}, {274, 0x30},                           // money 12345
                              {275, 0x00}, {276, 0x5E}, {277, 0xD0}, {278, 0xB2}, // bank B2D05E00
                              {258, 200},  {259, 99},   {1962, 7},   {1963, 254}, // time, X, Y
                              {262, 0xFF}, {263, 0xFF},                           // Z
                              {585, 0x3A}};                                       // greed 3, low nibble A
-        const QString path = writeFile(dir, "values.srm", fixture(pokes));
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("values.srm", fixture(pokes));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
         const QStringList shown = {"12345", "2100000000", "200", "99", "7", "254", "65535", "3"};
         for (int tag = 0; tag < 8; ++tag)
@@ -171,10 +169,8 @@ private slots:
         QFETCH(int, shownIndex);
         QFETCH(int, key);
         QFETCH(int, saved);
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "lists.srm", fixture({{256, 0}, {257, 0}, {577, 0}, {offset, stored}}));
-        WindowUnderTest t;
-        t.openThroughMenu(path);
+        WindowOnFile opened("lists.srm", fixture({{256, 0}, {257, 0}, {577, 0}, {offset, stored}}));
+        auto &[dir, path, t] = opened;
         auto *list = findNamed<QComboBox>(t.w.get(), combo);
         QCOMPARE(list->currentIndex(), shownIndex);
         if (key != 0) {
@@ -202,11 +198,9 @@ private slots:
             }
             return shown;
         };
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "talk.srm", fixture({{577, 9}}));
-        WindowUnderTest t;
+        WindowOnFile opened("talk.srm", fixture({{577, 9}}));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         // A stored 9: "？？？", no portrait, the sample of type 4.
         QCOMPARE(control<QComboBox>(w, "cmbCharaMsg")->currentText(), QStringLiteral("？？？"));
         QCOMPARE(portraitShown(w), -1);
@@ -243,12 +237,10 @@ private slots:
             pokes.push_back({289 + 2 * p, p % 2 == 0 ? p : 255});
             pokes.push_back({290 + 2 * p, p % 2 == 0 ? 40 : 5});
         }
-        QTemporaryDir dir;
         const QByteArray original = fixture(pokes);
-        const QString path = writeFile(dir, "items.srm", original);
-        WindowUnderTest t;
+        WindowOnFile opened("items.srm", original);
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         QCOMPARE(sGrid(w, 3)->cell(1, 2), QStringLiteral("-"));
         QCOMPARE(sGrid(w, 3)->cell(2, 2), QStringLiteral("5"));
         QCOMPARE(sGrid(w, 3)->cell(3, 2), QStringLiteral("（なし）"));
@@ -271,12 +263,10 @@ private slots:
 
     void setAllEnemyLevels()
     {
-        QTemporaryDir dir;
         const QByteArray original = fixture({{693, 1}, {709, 2}});
-        const QString path = writeFile(dir, "levels.srm", original);
-        WindowUnderTest t;
+        WindowOnFile opened("levels.srm", original);
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         QCOMPARE(sGrid(w, 4)->cell(1, 1), QStringLiteral("1"));
         QCOMPARE(sGrid(w, 4)->cell(1, 17), QStringLiteral("2"));
         showPage(w, 2);
@@ -295,13 +285,11 @@ private slots:
     void placeFlagsTouchOnlyTheirBits()
     {
         using quorvane::placeFlagMap;
-        QTemporaryDir dir;
         // Byte 503 has only bit 3 (not an item); byte 493 bits 0..5 (not items).
         const QByteArray original = fixture({{503, 0x08}, {493, 0x3F}});
-        const QString path = writeFile(dir, "places.srm", original);
-        WindowUnderTest t;
+        WindowOnFile opened("places.srm", original);
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         showPage(w, 2);
         for (int i : {0, 1, 31, 32, 33, 34, 35, 36})
             QVERIFY2(!control<TCheckListBox>(w, "clstPlace")->checked(i), qPrintable(QString::number(i)));
@@ -331,16 +319,14 @@ private slots:
     void selectAllPassesOverDroppedPlaces()
     {
         const std::vector<int> dropped = {24, 26, 27, 39, 42, 43, 48, 49, 52};
-        QTemporaryDir dir;
         // Of all place bits only item 24's (byte 501 bit 5, a dropped item) is set.
         Pokes pokes;
         for (int offset = 493; offset <= 513; ++offset)
             pokes.push_back({offset, 0});
         pokes.push_back({501, 0x20});
-        const QString path = writeFile(dir, "dropped.srm", fixture(pokes));
-        WindowUnderTest t;
+        WindowOnFile opened("dropped.srm", fixture(pokes));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         showPage(w, 2);
         QVERIFY(control<TCheckListBox>(w, "clstPlace")->checked(24));
         QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstPlace"), 40));
@@ -369,12 +355,10 @@ private slots:
 
     void eventBoxesFollowTheirSlotAndReachTheFileOnSave()
     {
-        QTemporaryDir dir;
         const QByteArray original = fixture({{685, 0x12}, {690, 0x34}});
-        const QString path = writeFile(dir, "events.srm", original);
-        WindowUnderTest t;
+        WindowOnFile opened("events.srm", original);
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         showPage(w, 2);
         QCheckBox *box02 = chkEvent(w, 2);
         QVERIFY(!box02->isEnabled());

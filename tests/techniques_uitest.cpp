@@ -64,10 +64,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, first);
         QFETCH(int, last);
-        QTemporaryDir dir;
-        WindowUnderTest t;
+        WindowOnFile opened("a.srm", saveWithFlags(0));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(writeFile(dir, "a.srm", saveWithFlags(0)));
         showPage(w, 1);
         // Start from another mode, so that every row switches.
         chooseMode(w, mode == 1 ? 2 : 1);
@@ -80,10 +79,9 @@ private slots:
 
     void ticksAreCommittedOnModeSwitchOnly()
     {
-        QTemporaryDir dir;
-        WindowUnderTest t;
+        WindowOnFile opened("a.srm", saveWithFlags(0));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(writeFile(dir, "a.srm", saveWithFlags(0)));
         showPage(w, 1);
         QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 0)); // technique 15
         QVERIFY(keyinput::toggleItem(control<TCheckListBox>(w, "clstTec"), 3)); // technique 18
@@ -110,12 +108,10 @@ private slots:
 
     void selectAllInMode2ThenSaveSetsOnlyItsBits()
     {
-        QTemporaryDir dir;
         const QByteArray before = saveWithFlags(-1); // pattern bytes
-        const QString path = writeFile(dir, "a.srm", before);
-        WindowUnderTest t;
+        WindowOnFile opened("a.srm", before);
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         showPage(w, 1);
         chooseMode(w, 2);
         QTest::mouseClick(control<QPushButton>(w, "btnSelWaz1"), Qt::LeftButton);
@@ -132,11 +128,9 @@ private slots:
 
     void clearingAllInEveryModeKeepsTheUnlistedFlags()
     {
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "a.srm", saveWithFlags(0xFF));
-        WindowUnderTest t;
+        WindowOnFile opened("a.srm", saveWithFlags(0xFF));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         showPage(w, 1);
         for (int mode : {1, 2, 3}) {
             chooseMode(w, mode);
@@ -165,11 +159,9 @@ private slots:
 
     void itemZeroIsSelectedAfterEveryRefill()
     {
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, "a.srm", saveWithFlags(0));
-        WindowUnderTest t;
+        WindowOnFile opened("a.srm", saveWithFlags(0));
+        auto &[dir, path, t] = opened;
         TFrmMain &w = *t.w;
-        t.openThroughMenu(path);
         showPage(w, 1);
         const std::function<void()> steps[] = {
             [&] { chooseMode(w, 3); },

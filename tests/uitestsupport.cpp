@@ -87,6 +87,11 @@ bool WindowUnderTest::saveWithYes()
     return prompter.shown.size() == before + 1 && prompter.shown.back().kind == QLatin1String("question");
 }
 
+WindowOnFile::WindowOnFile(const QString &name, const QByteArray &bytes) : path(writeFile(dir, name, bytes))
+{
+    t.openThroughMenu(path);
+}
+
 LoadedWindow::LoadedWindow(bool activateFirst)
 {
     if (activateFirst) {

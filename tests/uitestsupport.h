@@ -106,6 +106,21 @@ struct WindowUnderTest {
     bool saveWithYes();
 };
 
+// A new file of `bytes` named `name` in a temporary folder of its own, and
+// a window with a recording prompter that opened it through the open
+// command: the prologue of most window tests. A test names the parts as
+// its own:
+//     WindowOnFile opened("a.srm", bytes);
+//     auto &[dir, path, t] = opened;
+// The bindings follow the members' order, which also makes the window
+// after the file is written and closes it before the folder goes.
+struct WindowOnFile {
+    WindowOnFile(const QString &name, const QByteArray &bytes);
+    QTemporaryDir dir;
+    const QString path;
+    WindowUnderTest t;
+};
+
 class QAction;
 class QCheckBox;
 class QComboBox;
