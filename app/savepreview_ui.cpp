@@ -2,7 +2,6 @@
 #include "app/savepreview_ui.h"
 
 #include "controls/changes_ui.h"
-#include "controls/panel_ui.h"
 
 using namespace quorvane;
 
@@ -15,7 +14,7 @@ constexpr int kDetailLineLimit = 300;
 } // namespace
 
 QString describeSave(const SavePreview &preview, ConstSlotBytes onDisk, ConstSlotBytes written,
-                     std::optional<std::uint64_t> fileSize)
+                     std::optional<std::uint64_t> fileSize, bool *everyByteExplained)
 {
     QStringList head;
     if (!preview.loadedChecksumMatched)
@@ -27,17 +26,19 @@ QString describeSave(const SavePreview &preview, ConstSlotBytes onDisk, ConstSlo
     TChangeList changes(onDisk, written);
     for (const SavePreview::Page &page : preview.pages) {
         changes.heading(QStringLiteral("［%1］").arg(page.title));
-        for (const TSlotPanel *panel : page.panels)
-            panel->describeChanges(changes);
+        for (const SavePreview::Describe &describe : page.describe)
+            describe(changes);
     }
-    for (const TSlotPanel *panel : preview.panels)
-        panel->describeAtSave(changes);
+    for (const SavePreview::Describe &describe : preview.atSave)
+        describe(changes);
     const bool onlyChecksum = changes.changeCount() == 0 && changes.unexplainedBytes().empty();
     if (changes.differs(slotlayout::checksum))
         changes.line(QStringLiteral("チェックサム: %1 → %2")
                          .arg(TChangeList::hex(onDisk, slotlayout::checksum),
                               TChangeList::hex(written, slotlayout::checksum)),
                      slotlayout::checksum);
+    if (everyByteExplained)
+        *everyByteExplained = changes.unexplainedBytes().empty();
     if (onlyChecksum)
         return (head + QStringList{QStringLiteral("チェックサムのほかに変わるところはありません。")}).join(u'\n');
     return (head + changes.lines(kDetailLineLimit)).join(u'\n');

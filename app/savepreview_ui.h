@@ -6,26 +6,29 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "savefile/saveimage.h"
 
-class TSlotPanel;
+class TChangeList;
 
 struct SavePreview {
+    using Describe = std::function<void(TChangeList &)>;
     struct Page {
         QString title;
-        std::vector<const TSlotPanel *> panels; // its built panels, in the order of the table
+        std::vector<Describe> describe; // its panels' describeChanges, in the order of the table
     };
     std::vector<Page> pages;
-    std::vector<const TSlotPanel *> panels; // every built panel, in the order of the table
-    bool loadedChecksumMatched = true;      // of the slot as it was loaded
-    std::uint64_t slotFileOffset = 0;       // where the slot lies in the file
+    std::vector<Describe> atSave;      // what the panels write at a save, in the order of the table
+    bool loadedChecksumMatched = true; // of the slot as it was loaded
+    std::uint64_t slotFileOffset = 0;  // where the slot lies in the file
 };
 
 // The details: every change from `onDisk` to `written` as the panels tell
 // it, then what the panels write at a save and the rebuilt bytes;
-// `fileSize` is the file's size now.
+// `fileSize` is the file's size now. `everyByteExplained`: whether each byte
+// that differs has a line of its own (else it is listed raw).
 QString describeSave(const SavePreview &preview, quorvane::ConstSlotBytes onDisk, quorvane::ConstSlotBytes written,
-                     std::optional<std::uint64_t> fileSize);
+                     std::optional<std::uint64_t> fileSize, bool *everyByteExplained = nullptr);

@@ -9,6 +9,7 @@
 
 #include "app/prompter_ui.h"
 #include "app/savepreview_ui.h"
+#include "controls/changes_ui.h"
 #include "controls/panel_ui.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -273,11 +274,16 @@ void TSlotCommands::showSelectedSlot(bool afterLoad)
         panel->showSlot(m_session.slot());
 }
 
-void TSlotCommands::storePanelsInto(SlotBytes slot)
+void TSlotCommands::storePanelsInto(SlotBytes slot, bool unbuilt)
 {
-    using enum SlotPair;
-    for (TSlotPanel *panel : panelsOf({Techniques, Member, Settings}))
-        panel->collectSlot(slot);
+    for (const SlotPair pair : {SlotPair::Techniques, SlotPair::Member, SlotPair::Settings})
+        for (const PanelRow &row : m_rows)
+            if (row.pair != pair)
+                continue;
+            else if (row.panel)
+                row.panel->collectSlot(slot);
+            else if (unbuilt && row.storeUnbuilt)
+                row.storeUnbuilt(slot);
 }
 
 // --- the save -----------------------------------------------------------------
@@ -304,8 +310,18 @@ void TSlotCommands::save()
         loadImageFromFileBytes(onDisk, bytesOf(*now));
     const std::size_t base = slotBaseOf(m_session.slotNumber());
     const ConstSlotBytes diskSlot = now ? slotAt(std::as_const(onDisk), base) : m_session.loadedSlot();
-    const SaveImage toSave = slotToSave();
-    const ConstSlotBytes written = slotAt(toSave, base);
+    SaveImage toSave = slotToSave();
+    const ConstSlotBytes written = slotAt(std::as_const(toSave), base);
+    const std::optional<std::uint64_t> fileSize = m_fileIo.fileSize(openFileName(), nullptr);
+    bool explained = true;
+    QString details = describeWithBuiltPanels(diskSlot, written, fileSize, &explained);
+    if (!explained && !allPagesBuilt()) {
+        // Only the panels have the words for their fields: the unbuilt pages
+        // are built, and the slot made and described again by every panel.
+        buildAllPages();
+        toSave = slotToSave();
+        details = describeWithBuiltPanels(diskSlot, written, fileSize, &explained);
+    }
     QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\n").arg(m_session.slotNumber());
     if (now && m_session.slotChangedOnDisk(bytesOf(*now)))
         question += kChangedOnDisk + u'\n';
@@ -321,7 +337,6 @@ void TSlotCommands::save()
     if (const QString line = cannotWriteLine(access); !line.isEmpty())
         question += line + u'\n';
     question += QStringLiteral("よろしいですか？");
-    QString details = saveDetails(diskSlot, written, m_fileIo.fileSize(openFileName(), nullptr));
     if (sharing == platform::Sharing::CannotTellRemote)
         details = kCannotTellRemote + u'\n' + details;
     else if (sharing == platform::Sharing::CannotTell)
@@ -340,33 +355,60 @@ void TSlotCommands::save()
 
 SaveImage TSlotCommands::slotToSave()
 {
-    // Every panel takes part, as a panel may write what its controls show
-    // differently from the bytes it was shown.
-    buildAllPages();
+    // A panel may write what its controls show differently from the bytes it
+    // was shown: a page takes part either built or by the rules of its rows.
+    for (int page = 0; page < static_cast<int>(m_pageBuilt.size()); ++page)
+        if (!pageBuilt(page) && !savedWithoutBuilding(page))
+            buildPage(page);
     SaveImage copy = m_session.image();
     const std::size_t base = slotBaseOf(m_session.slotNumber());
     const SlotBytes slot = slotAt(copy, base);
-    storePanelsInto(slot);
-    for (TSlotPanel *panel : builtPanels())
-        panel->applyAtSave(slot);
+    storePanelsInto(slot, true);
+    for (const PanelRow &row : m_rows)
+        if (row.panel)
+            row.panel->applyAtSave(slot);
+        else if (row.applyUnbuilt)
+            row.applyUnbuilt(slot);
     slotChecksum(copy, base);
     return copy;
 }
 
-QString TSlotCommands::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std::optional<std::uint64_t> fileSize) const
+bool TSlotCommands::savedWithoutBuilding(int page) const
+{
+    return std::all_of(m_rows.begin(), m_rows.end(), [page](const PanelRow &row) {
+        return row.page != page || row.panel || row.storeUnbuilt;
+    });
+}
+
+QString TSlotCommands::saveDetails(ConstSlotBytes onDisk, ConstSlotBytes written, std::optional<std::uint64_t> fileSize)
+{
+    bool explained = true;
+    QString details = describeWithBuiltPanels(onDisk, written, fileSize, &explained);
+    if (!explained && !allPagesBuilt()) {
+        buildAllPages();
+        details = describeWithBuiltPanels(onDisk, written, fileSize, &explained);
+    }
+    return details;
+}
+
+QString TSlotCommands::describeWithBuiltPanels(ConstSlotBytes onDisk, ConstSlotBytes written,
+                                               std::optional<std::uint64_t> fileSize, bool *everyByteExplained) const
 {
     SavePreview preview;
     for (int page = 0; page < m_pageTitles.size(); ++page) {
         SavePreview::Page &shown = preview.pages.emplace_back(SavePreview::Page{m_pageTitles[page], {}});
         for (const PanelRow &row : m_rows)
             if (row.page == page && row.panel)
-                shown.panels.push_back(row.panel);
+                shown.describe.push_back([panel = row.panel](TChangeList &changes) { panel->describeChanges(changes); });
     }
-    for (const TSlotPanel *panel : builtPanels())
-        preview.panels.push_back(panel);
+    for (const PanelRow &row : m_rows)
+        if (row.panel)
+            preview.atSave.push_back([panel = row.panel](TChangeList &changes) { panel->describeAtSave(changes); });
+        else if (row.describeUnbuiltAtSave)
+            preview.atSave.push_back(row.describeUnbuiltAtSave);
     preview.loadedChecksumMatched = m_session.loadedChecksumMatched();
     preview.slotFileOffset = m_session.slotFileOffset();
-    return describeSave(preview, onDisk, written, fileSize);
+    return describeSave(preview, onDisk, written, fileSize, everyByteExplained);
 }
 
 // --- the table and the pages built late -----------------------------------------

@@ -25,6 +25,7 @@
 
 class QWidget;
 class TPrompter;
+class TChangeList;
 class TSaveFileIo;
 
 class TSlotCommands : public QObject {
@@ -39,6 +40,14 @@ public:
         int page;                           // 0.. in the order of the page titles
         TSlotPanel *panel;                  // built with the window, or null until its page is built
         std::function<TSlotPanel *()> make; // builds the panel on its page (null when built)
+        // A save while the panel is not built, from the rules alone: what its
+        // collectSlot would store had it been built and shown the slot (the
+        // same normalising as its controls), what its applyAtSave would write
+        // and how its describeAtSave would tell it. Without `storeUnbuilt` a
+        // save builds the page.
+        std::function<void(quorvane::SlotBytes)> storeUnbuilt{};
+        std::function<void(quorvane::SlotBytes)> applyUnbuilt{};
+        std::function<void(TChangeList &)> describeUnbuiltAtSave{};
     };
     // The validity of each slot, in slot order.
     using SlotValidity = std::array<bool, quorvane::kSlotCount>;
@@ -84,13 +93,16 @@ public:
     void showSelectedSlot(bool afterLoad);
     // The selected slot as a save writes it, made by the save's own steps on
     // a copy of the image: stored from the panels, the panels' save-time
-    // writes, sealed.
+    // writes, sealed. A page not built yet takes part by its rows' rules,
+    // without its widgets, where every panel of it has them.
     quorvane::SaveImage slotToSave();
     // The details of the save question: every change from `onDisk` to
     // `written` in the window's words, page by page, then the one-way event
     // changes and the rebuilt bytes; `fileSize` is the file's size now.
+    // Pages not built have no words for their fields: when a byte no built
+    // panel explains differs, the pages are built and the details made again.
     QString saveDetails(quorvane::ConstSlotBytes onDisk, quorvane::ConstSlotBytes written,
-                        std::optional<std::uint64_t> fileSize) const;
+                        std::optional<std::uint64_t> fileSize);
 
     quorvane::SelectedSlot &selectedSlot() { return m_session; }
     quorvane::EditSession &session() { return m_session; }
@@ -121,7 +133,13 @@ signals:
 private:
     void loadSaveFile(bool fromCommandLine);
     bool findValidSlots();
-    void storePanelsInto(quorvane::SlotBytes slot);
+    // The built panels' values into `slot`; with `unbuilt`, the rules of the
+    // panels not built too, in the same order.
+    void storePanelsInto(quorvane::SlotBytes slot, bool unbuilt = false);
+    // Whether a save can take the page's part from its rows' rules.
+    bool savedWithoutBuilding(int page) const;
+    QString describeWithBuiltPanels(quorvane::ConstSlotBytes onDisk, quorvane::ConstSlotBytes written,
+                                    std::optional<std::uint64_t> fileSize, bool *everyByteExplained) const;
     void setOpenFileName(const QString &path);
     // The built panels of the pairs, pair by pair in the given order, each
     // pair in the order of the table.

@@ -147,18 +147,22 @@ void TFrmMain::buildPanels()
     quorvane::SelectedSlot &slot = m_commands->selectedSlot();
     auto *partySize = new TPartySizePanel(status);
     auto *party = new TPartyPanel(status, slot, *m_grids, *partySize, {m_menuCancel, m_menuCopy, m_menuPaste});
+    // A panel whose controls show every stored value and store it back
+    // unchanged leaves the slot as it is while its page is not built.
+    const auto keepsTheSlot = [](quorvane::SlotBytes) {};
     using enum TSlotCommands::SlotPair;
     m_commands->setPanels({
         {Settings, 0, partySize, {}},
         {Settings, 1, nullptr, [items] { return new TSlotValuesPanel(items); }},
-        {Settings, 1, nullptr, [items] { return new THeroPanel(items); }},
-        {Settings, 2, nullptr, [other] { return new TDialoguePanel(other); }},
-        {Settings, 1, nullptr, [this, items] { return new TInventoryPanel(items, *m_grids); }},
-        {Settings, 2, nullptr, [this, other] { return new TEnemyLevelsPanel(other, *m_grids); }},
-        {Settings, 2, nullptr, [other, &slot] { return new TEventsPanel(other, slot); }},
-        {Settings, 2, nullptr, [other] { return new TPlacesPanel(other); }},
+        {Settings, 1, nullptr, [items] { return new THeroPanel(items); }, keepsTheSlot},
+        {Settings, 2, nullptr, [other] { return new TDialoguePanel(other); }, keepsTheSlot},
+        {Settings, 1, nullptr, [this, items] { return new TInventoryPanel(items, *m_grids); }, keepsTheSlot},
+        {Settings, 2, nullptr, [this, other] { return new TEnemyLevelsPanel(other, *m_grids); }, keepsTheSlot},
+        {Settings, 2, nullptr, [other, &slot] { return new TEventsPanel(other, slot); }, keepsTheSlot,
+         TEventsPanel::applyUnbuilt, TEventsPanel::describeRebuiltBytes},
+        {Settings, 2, nullptr, [other] { return new TPlacesPanel(other); }, keepsTheSlot},
         {Member, 0, party, {}},
-        {Techniques, 1, nullptr, [items, &slot] { return new TTechniquesPanel(items, slot); }},
+        {Techniques, 1, nullptr, [items, &slot] { return new TTechniquesPanel(items, slot); }, keepsTheSlot},
     });
 }
 

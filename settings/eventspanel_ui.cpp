@@ -98,6 +98,11 @@ void TEventsPanel::describeAtSave(TChangeList &changes) const
                          bytes);
         }
     }
+    describeRebuiltBytes(changes);
+}
+
+void TEventsPanel::describeRebuiltBytes(TChangeList &changes)
+{
     changes.heading(QStringLiteral("保存のたびに作り直すバイト"));
     const std::pair<QString, slotlayout::Range> tables[] = {
         {QStringLiteral("パーティーの並び"), slotlayout::roster},
@@ -113,3 +118,5 @@ void TEventsPanel::describeAtSave(TChangeList &changes) const
                              .arg(TChangeList::hex(changes.before(), bytes), TChangeList::hex(changes.after(), bytes)),
                          bytes);
 }
+
+void TEventsPanel::applyUnbuilt(SlotBytes slot) { applyEventFlags(slot, EventRecord{}); }

@@ -33,6 +33,11 @@ public:
 
     void chkEventSetClick();
 
+    // A save while the panel is not built: no box has been checked, so only
+    // the party tables are rebuilt, and only they are described.
+    static void applyUnbuilt(quorvane::SlotBytes slot);
+    static void describeRebuiltBytes(TChangeList &changes);
+
 private:
     quorvane::EventRecord &selectedSlotBoxes();
 

@@ -202,6 +202,44 @@ private slots:
         QCOMPARE(late.prompter.shown.back().details, early.prompter.shown.back().details);
         QCOMPARE(readFile(openFileName(*late.w)), readFile(openFileName(*early.w)));
     }
+
+    // A save takes the part of a page never shown from the slot, without
+    // building it: the same bytes and details as a window with every page
+    // built, on slots of random bytes (where the pages' controls normalise
+    // values, the details need the pages' words and they are built), and on
+    // the same slots as such a window wrote them (nothing left to normalise:
+    // the pages stay unbuilt).
+    void pagesNeverShownAreSavedFromTheSlot_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 8; ++seed)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void pagesNeverShownAreSavedFromTheSlot()
+    {
+        QFETCH(quint32, seed);
+        QTemporaryDir dir;
+        QByteArray file = randomSave(seed);
+        for (const bool normalised : {false, true}) {
+            WindowUnderTest early;
+            early.w->slotCommands().buildAllPages();
+            early.openThroughMenu(writeFile(dir, "early.srm", file));
+            WindowUnderTest late;
+            late.openThroughMenu(writeFile(dir, "late.srm", file));
+            for (WindowUnderTest *t : {&early, &late}) {
+                QApplication::setActiveWindow(t->w.get());
+                QVERIFY(QTest::qWaitForWindowActive(t->w.get()));
+                QVERIFY(t->saveWithYes());
+            }
+            QCOMPARE(late.prompter.shown.back().details, early.prompter.shown.back().details);
+            const QByteArray written = readFile(openFileName(*early.w));
+            QCOMPARE(readFile(openFileName(*late.w)), written);
+            if (normalised)
+                for (int page = 1; page <= 2; ++page)
+                    QVERIFY2(!late.w->slotCommands().pageBuilt(page), qPrintable(QString::number(page + 1)));
+            file = written;
+        }
+    }
 };
 
 QTEST_MAIN(PagesTest)
