@@ -41,7 +41,7 @@ THeroPanel::THeroPanel(QWidget *page) : QGroupBox(QStringLiteral("主人公設�
     }
     m_btnRename = button(this, "btnRename", 90, 16, 18, 16, QStringLiteral("..."));
     connect(m_btnRename, &QPushButton::clicked, this, [this] { btnRenameClick(); });
-    m_frmName = new TFrmName(*this, window());
+    m_frmName = new TFrmName(window());
 }
 
 void THeroPanel::showSlot(ConstSlotBytes slot)
@@ -69,10 +69,9 @@ void THeroPanel::collectSlot(SlotBytes slot)
 
 void THeroPanel::btnRenameClick()
 {
-    m_frmName->exec(); // the result is not used: OK has already handed the name back
+    if (const std::optional<NameChoice> chosen = m_frmName->askName(m_editCharaName->text(), m_nameCodes))
+        takeName(chosen->text, chosen->codes);
 }
-
-QString THeroPanel::shownName() const { return m_editCharaName->text(); }
 
 void THeroPanel::takeName(const QString &text, const NameCodes &codes)
 {
