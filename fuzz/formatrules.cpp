@@ -51,8 +51,7 @@ SlotMask partyMask()
     return m;
 }
 
-// Money, bank, hours, minutes, X, Y, Z, greed (high nibble of 585), star,
-// weapon, dialogue type.
+// Money, bank, hours, minutes, X, Y, Z, greed (high nibble of 585).
 SlotMask valuesMask()
 {
     SlotMask m{};
@@ -62,7 +61,27 @@ SlotMask valuesMask()
     allow(m, 1962, 1963);
     allow(m, 262, 263);
     allow(m, 585, 585, 0xF0);
-    allow(m, 256, 257);
+    return m;
+}
+
+// The star, the favourite weapon and the dialogue type: one byte each.
+SlotMask starMask()
+{
+    SlotMask m{};
+    allow(m, 256, 256);
+    return m;
+}
+
+SlotMask weaponMask()
+{
+    SlotMask m{};
+    allow(m, 257, 257);
+    return m;
+}
+
+SlotMask dialogueMask()
+{
+    SlotMask m{};
     allow(m, 577, 577);
     return m;
 }

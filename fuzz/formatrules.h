@@ -37,6 +37,9 @@ using SlotMask = std::array<std::uint8_t, kSlotSize>;
 SlotMask charaMask(int member); // record 1..6
 SlotMask partyMask();
 SlotMask valuesMask();
+SlotMask starMask();
+SlotMask weaponMask();
+SlotMask dialogueMask();
 SlotMask nameMask();
 SlotMask inventoryMask();
 SlotMask enemyMask();

@@ -34,6 +34,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/formatrules.h"
@@ -59,6 +60,9 @@ struct Shown {
     int partyEntry = -1;
     std::array<CharaView, 6> members{};
     SlotValuesView values{};
+    int star = 0;
+    int weapon = 0;
+    int dialogueType = 0;
     NameCodes name{};
     InventoryView inventory{};
     EnemyLevelsView enemies{};
@@ -66,12 +70,16 @@ struct Shown {
     std::array<std::vector<bool>, 3> tecChecks{};
 };
 
-// The edits show their values after the change rule: a value above an
-// edit's limit shows as the limit.
-SlotValuesView asShown(SlotValuesView v)
+// The edits show their values after the change rule: a value above its
+// field's limit shows as the limit. The rule without the edits' text gives
+// the same.
+SlotValuesView asShown(const SlotValuesView &stored)
 {
-    for (std::size_t tag = 0; tag < v.edits.size(); ++tag)
-        v.edits[tag] = editValue(normaliseNumericText(static_cast<int>(tag), numberText(v.edits[tag])));
+    SlotValuesView v = stored;
+    for (const SlotValueField &f : slotvalues::all)
+        v.*f.value = editValue(normaliseNumberText(numberText(v.*f.value), f.limit));
+    if (v != normalisedSlotValues(stored))
+        fail("slot values", "normalisedSlotValues differs from the edits' change rule");
     return v;
 }
 
@@ -82,6 +90,9 @@ Shown decodeAll(ConstSlotBytes slot)
     for (int m = 1; m <= 6; ++m)
         s.members[static_cast<std::size_t>(m - 1)] = decodeCharaRecord(charaRecordAt(slot, m));
     s.values = asShown(decodeSlotValues(slot));
+    s.star = decodeListEntry(slot, slotvalues::star);
+    s.weapon = decodeListEntry(slot, slotvalues::weapon);
+    s.dialogueType = decodeListEntry(slot, slotvalues::dialogueType);
     s.name = decodeNameCodes(slot);
     s.inventory = decodeInventory(slot);
     s.enemies = decodeEnemyLevels(slot);
@@ -101,9 +112,10 @@ QV_NO_COVERAGE void requireSameShown(const Shown &a, const Shown &b, int slotNum
     for (std::size_t m = 0; m < 6; ++m)
         if (!(a.members[m] == b.members[m]))
             differs(("CharaView of member " + std::to_string(m + 1)).c_str());
-    if (a.values.edits != b.values.edits || a.values.star != b.values.star || a.values.weapon != b.values.weapon ||
-        a.values.dialogue != b.values.dialogue)
+    if (a.values != b.values)
         differs("SlotValuesView");
+    if (a.star != b.star || a.weapon != b.weapon || a.dialogueType != b.dialogueType)
+        differs("star, weapon or dialogue type");
     if (a.name != b.name)
         differs("name codes");
     if (a.inventory.codes != b.inventory.codes || a.inventory.counts != b.inventory.counts)
@@ -123,6 +135,9 @@ struct Masks {
     std::array<SlotMask, 3> tec;
     SlotMask party = partyMask();
     SlotMask values = valuesMask();
+    SlotMask star = starMask();
+    SlotMask weapon = weaponMask();
+    SlotMask dialogue = dialogueMask();
     SlotMask name = nameMask();
     SlotMask inventory = inventoryMask();
     SlotMask enemies = enemyMask();
@@ -189,6 +204,12 @@ void storeAll(const Shown &s, SaveImage &image, std::size_t base, const EventRec
     storeStep("encodeSlotValues", image, base, masks().values,
               [&](SlotBytes slot) { encodeSlotValues(s.values, slot); });
     requireRoundTrip("encodeSlotValues", slotNumberOf(base), expectedSlot, slotAt(image, base));
+    storeStep("encodeListEntry (star)", image, base, masks().star,
+              [&](SlotBytes slot) { encodeListEntry(s.star, slotvalues::star, slot); }, exact);
+    storeStep("encodeListEntry (weapon)", image, base, masks().weapon,
+              [&](SlotBytes slot) { encodeListEntry(s.weapon, slotvalues::weapon, slot); }, exact);
+    storeStep("encodeListEntry (dialogue type)", image, base, masks().dialogue,
+              [&](SlotBytes slot) { encodeListEntry(s.dialogueType, slotvalues::dialogueType, slot); }, exact);
 
     storeStep("encodeNameCodes", image, base, masks().name,
               [&](SlotBytes slot) { encodeNameCodes(s.name, slot); }, exact);
@@ -234,6 +255,12 @@ void storeForeign(const Shown &foreign, SaveImage image, std::size_t base)
         });
     storeStep("encodeSlotValues (other values)", image, base, masks().values,
               [&](SlotBytes slot) { encodeSlotValues(foreign.values, slot); });
+    storeStep("encodeListEntry (other star)", image, base, masks().star,
+              [&](SlotBytes slot) { encodeListEntry(foreign.star, slotvalues::star, slot); });
+    storeStep("encodeListEntry (other weapon)", image, base, masks().weapon,
+              [&](SlotBytes slot) { encodeListEntry(foreign.weapon, slotvalues::weapon, slot); });
+    storeStep("encodeListEntry (other dialogue type)", image, base, masks().dialogue,
+              [&](SlotBytes slot) { encodeListEntry(foreign.dialogueType, slotvalues::dialogueType, slot); });
     storeStep("encodeNameCodes (other name)", image, base, masks().name,
               [&](SlotBytes slot) { encodeNameCodes(foreign.name, slot); });
     storeStep("encodeInventory (other inventory)", image, base, masks().inventory,
@@ -255,7 +282,7 @@ QV_NO_COVERAGE void requireShownRanges(const Shown &s, int slotNumber)
         if (!ok)
             fail("shown range", what + " of slot " + std::to_string(slotNumber));
     };
-    // sGrid1 rows 1..13: HP 999, LP 99, WP and JP 250, levels 50.
+    // Status rows 1..13: HP 999, LP 99, WP and JP 250, levels 50.
     constexpr std::array<int, 13> kLimits{999, 99, 250, 250, 250, 250, 50, 50, 50, 50, 50, 50, 50};
     require(s.partyEntry >= 0 && s.partyEntry <= 5, "party entry " + std::to_string(s.partyEntry));
     for (std::size_t m = 0; m < 6; ++m) {
@@ -264,25 +291,31 @@ QV_NO_COVERAGE void requireShownRanges(const Shown &s, int slotNumber)
         require(v.nameEntry >= 0 && v.nameEntry <= 255, who + "name entry " + std::to_string(v.nameEntry));
         require(v.appearanceEntry >= 0 && v.appearanceEntry <= 160,
                 who + "appearance entry " + std::to_string(v.appearanceEntry));
-        require(v.school1Entry >= 0 && v.school1Entry <= 4, who + "cmbJutu1 entry " + std::to_string(v.school1Entry));
-        require(v.school2Entry >= 0 && v.school2Entry <= 2, who + "cmbJutu2 entry " + std::to_string(v.school2Entry));
-        for (std::size_t r = 0; r < kLimits.size(); ++r)
-            require(v.status[r] >= 0 && v.status[r] <= kLimits[r],
-                    who + "sGrid1 row " + std::to_string(r + 1) + " value " + std::to_string(v.status[r]));
+        require(v.school1Entry >= 0 && v.school1Entry <= 4, who + "school 1 entry " + std::to_string(v.school1Entry));
+        require(v.school2Entry >= 0 && v.school2Entry <= 2, who + "school 2 entry " + std::to_string(v.school2Entry));
+        for (std::size_t r = 0; r < kLimits.size(); ++r) {
+            const int value = statusValue(v.status, static_cast<int>(r) + 1);
+            require(value >= 0 && value <= kLimits[r],
+                    who + "status row " + std::to_string(r + 1) + " value " + std::to_string(value));
+        }
         // A school shown without a level, or a level without a school.
-        require((v.school1Entry == 0) == (v.status[11] == 0), who + "cmbJutu1 and row 12 disagree");
-        require((v.school2Entry == 0) == (v.status[12] == 0), who + "cmbJutu2 and row 13 disagree");
+        require((v.school1Entry == 0) == (v.status.school1Level == 0), who + "school 1 and its level disagree");
+        require((v.school2Entry == 0) == (v.status.school2Level == 0), who + "school 2 and its level disagree");
         for (int code : v.codes)
             require(code >= 0 && code <= 255, who + "code " + std::to_string(code));
     }
-    // numericEdit 0..7: money, bank, hours, minutes, X, Y, Z, greed.
-    constexpr std::array<std::uint32_t, 8> kEditLimits{65535, 2100000000, 255, 255, 255, 255, 65535, 15};
-    for (std::size_t tag = 0; tag < s.values.edits.size(); ++tag)
-        require(s.values.edits[tag] <= kEditLimits[tag],
-                "numericEdit " + std::to_string(tag) + " value " + std::to_string(s.values.edits[tag]));
-    require(s.values.star >= 0 && s.values.star <= 4, "cmbSt01 entry " + std::to_string(s.values.star));
-    require(s.values.weapon >= 0 && s.values.weapon <= 8, "cmbSt02 entry " + std::to_string(s.values.weapon));
-    require(s.values.dialogue >= 0 && s.values.dialogue <= 8, "cmbCharaMsg entry " + std::to_string(s.values.dialogue));
+    // Money, bank, hours, minutes, X, Y, Z, greed.
+    const SlotValuesView &values = s.values;
+    const std::array<std::pair<std::uint32_t, std::uint32_t>, 8> kValueLimits{{
+        {values.money, 65535}, {values.bankDeposit, 2100000000}, {values.hours, 255}, {values.minutes, 255},
+        {values.x, 255}, {values.y, 255}, {values.z, 65535}, {values.greed, 15},
+    }};
+    for (std::size_t k = 0; k < kValueLimits.size(); ++k)
+        require(kValueLimits[k].first <= kValueLimits[k].second,
+                "slot value " + std::to_string(k + 1) + " value " + std::to_string(kValueLimits[k].first));
+    require(s.star >= 0 && s.star <= 4, "star entry " + std::to_string(s.star));
+    require(s.weapon >= 0 && s.weapon <= 8, "weapon entry " + std::to_string(s.weapon));
+    require(s.dialogueType >= 0 && s.dialogueType <= 8, "dialogue type entry " + std::to_string(s.dialogueType));
     for (int mode = 1; mode <= 3; ++mode)
         require(s.tecChecks[static_cast<std::size_t>(mode - 1)].size() == techniquesOfMode(mode).size(),
                 "technique mode " + std::to_string(mode) + " item count");
@@ -302,8 +335,8 @@ void requireCellTexts(const Shown &s, int slotNumber)
                                   std::to_string(back));
     };
     for (const CharaView &v : s.members) {
-        for (int value : v.status)
-            check(value, false, "status value");
+        for (int row = 1; row <= kStatusRowCount; ++row)
+            check(statusValue(v.status, row), false, "status value");
         for (int code : v.codes)
             check(code, true, "record code");
     }

@@ -23,12 +23,12 @@ inline constexpr std::string_view kNoName = "（なし）";
 inline constexpr int kFirstMarkedTechnique = 220;
 inline constexpr std::string_view kTechniqueMark = "！";
 
-inline constexpr int kCharaNameEntryCount = 256;  // cmbChara1, index = name byte
-inline constexpr int kAppearanceEntryCount = 161; // cmbChara2
+inline constexpr int kCharaNameEntryCount = 256;  // the name list, index = name byte
+inline constexpr int kAppearanceEntryCount = 161; // the appearance list
 inline constexpr int kUnknownAppearanceEntry = 160; // "160 : 不明", stored 160..255
-inline constexpr int kProtagonistCount = 8;       // cmbCharaMsg entries 0..7
-inline constexpr int kPlaceCount = 55;            // clstPlace items
-inline constexpr int kEventCaptionCount = 18;     // chkEvent01..chkEvent18
+inline constexpr int kProtagonistCount = 8;       // dialogue types 0..7
+inline constexpr int kPlaceCount = 55;            // items of the place-flag list
+inline constexpr int kEventCaptionCount = 18;     // event boxes 01..18
 
 // Row `code` of the item table; kNoName for any code outside 0..254.
 std::string_view itemName(int code);

@@ -16,11 +16,11 @@ namespace quorvane {
 enum class GameTextTable {
     items,          // item name table, codes 0..254
     techniques,     // technique name table, codes 0..254
-    charaNames,     // names of cmbChara1, name bytes 0..255
-    appearances,    // names of cmbChara2 entries 0..159
-    protagonists,   // dialogue types 0..7 of cmbCharaMsg
-    places,         // items 0..54 of clstPlace
-    eventCaptions,  // captions of chkEvent01..chkEvent18
+    charaNames,     // the name list, name bytes 0..255
+    appearances,    // the appearance list, entries 0..159
+    protagonists,   // the dialogue-type list, types 0..7
+    places,         // items 0..54 of the place-flag list
+    eventCaptions,  // captions of event boxes 01..18
 };
 inline constexpr int kGameTextTableCount = 7;
 

@@ -10,26 +10,27 @@
 
 namespace quorvane {
 
-// Row labels of sGrid1 rows 1..13: HP, LP, WP, JP and the weapon and spell levels.
+// Row labels of the status rows 1..13: HP, LP, WP, JP and the weapon and spell levels.
 std::span<const std::string_view> statusRowLabels();
-// Row label of sGrid2 row 1..24: weapons 1..4, armour 1..4, techniques 1..8,
+// Row label of code row 1..24: weapons 1..4, armour 1..4, techniques 1..8,
 // spells 1..8, each numbered within its kind ("武器(1)").
 std::string codeRowLabel(int row);
-// Row label of sGrid3 row 1..32: "持物01" .. "持物32".
+// Row label of inventory place 1..32: "持物01" .. "持物32".
 std::string inventoryRowLabel(int row);
-// Row labels of sGrid4 rows 1..17: the enemy categories.
+// Row labels of the enemy levels, rows 1..17: the enemy categories.
 std::span<const std::string_view> enemyCategories();
-// cmbJutu1 and cmbJutu2: "（なし）" and the spell schools of each slot.
+// The lists of the first and second spell school: "（なし）" and the schools
+// each can hold.
 std::span<const std::string_view> firstSchoolEntries();
 std::span<const std::string_view> secondSchoolEntries();
-// cmbSt01: the five stars; cmbSt02: the favourite weapons, "なし" last.
+// The star list: the five stars; the favourite weapon list, "なし" last.
 inline constexpr int kStarEntryCount = 5;
 inline constexpr int kWeaponEntryCount = 9;
 std::span<const std::string_view> starEntries();
 std::span<const std::string_view> weaponEntries();
-// The last entry of cmbCharaMsg, after the protagonists.
+// The last entry of the dialogue-type list, after the protagonists.
 inline constexpr std::string_view kUnknownDialogueEntry = "？？？";
-// Captions of the technique list's three modes (rdTec1..3).
+// Captions of the technique list's three modes (1..3).
 std::span<const std::string_view> tecModeCaptions();
 
 } // namespace quorvane

@@ -41,7 +41,7 @@ THeroPanel::THeroPanel(QWidget *page) : QGroupBox(QStringLiteral("主人公設�
     }
     m_btnRename = button(this, "btnRename", 90, 16, 18, 16, QStringLiteral("..."));
     connect(m_btnRename, &QPushButton::clicked, this, [this] { btnRenameClick(); });
-    m_frmName = new TFrmName(*this, window());
+    m_frmName = new TFrmName(window());
 }
 
 void THeroPanel::showSlot(ConstSlotBytes slot)
@@ -50,9 +50,8 @@ void THeroPanel::showSlot(ConstSlotBytes slot)
     // All eight glyphs: the blanks padding a short name show as ideographic spaces.
     m_editCharaName->setText(fromShiftJis(loadedNameText(m_nameCodes)));
     // Stored values a list cannot show arrive as its catch-all entry.
-    const SlotValuesView view = decodeSlotValues(slot);
-    m_cmbSt01->setCurrentIndex(view.star);
-    m_cmbSt02->setCurrentIndex(view.weapon);
+    m_cmbSt01->setCurrentIndex(decodeListEntry(slot, slotvalues::star));
+    m_cmbSt02->setCurrentIndex(decodeListEntry(slot, slotvalues::weapon));
 }
 
 void THeroPanel::collectSlot(SlotBytes slot)
@@ -61,18 +60,15 @@ void THeroPanel::collectSlot(SlotBytes slot)
     // is the save's.
     encodeNameCodes(m_nameCodes, slot);
     // A list left on its catch-all entry keeps a stored value it cannot show.
-    SlotValuesView view = decodeSlotValues(slot);
-    view.star = m_cmbSt01->currentIndex();
-    view.weapon = m_cmbSt02->currentIndex();
-    encodeSlotValues(view, slot); // only the star and weapon bytes can change
+    encodeListEntry(m_cmbSt01->currentIndex(), slotvalues::star, slot);
+    encodeListEntry(m_cmbSt02->currentIndex(), slotvalues::weapon, slot);
 }
 
 void THeroPanel::btnRenameClick()
 {
-    m_frmName->exec(); // the result is not used: OK has already handed the name back
+    if (const std::optional<NameChoice> chosen = m_frmName->askName(m_editCharaName->text(), m_nameCodes))
+        takeName(chosen->text, chosen->codes);
 }
-
-QString THeroPanel::shownName() const { return m_editCharaName->text(); }
 
 void THeroPanel::takeName(const QString &text, const NameCodes &codes)
 {
@@ -118,10 +114,10 @@ void THeroPanel::describeChanges(TChangeList &changes) const
     };
     changes.value(m_editCharaName->accessibleName(), name(changes.before()), name(changes.after()),
                   slotlayout::nameCodes);
-    const SlotValuesView a = decodeSlotValues(changes.before());
-    const SlotValuesView b = decodeSlotValues(changes.after());
-    changes.value(m_cmbSt01->accessibleName(), m_cmbSt01->itemText(a.star), m_cmbSt01->itemText(b.star),
-                  slotlayout::star);
-    changes.value(m_cmbSt02->accessibleName(), m_cmbSt02->itemText(a.weapon), m_cmbSt02->itemText(b.weapon),
-                  slotlayout::weapon);
+    const auto listChange = [&changes](const QComboBox *list, const CatchAllField &field) {
+        changes.value(list->accessibleName(), list->itemText(decodeListEntry(changes.before(), field)),
+                      list->itemText(decodeListEntry(changes.after(), field)), field.bytes);
+    };
+    listChange(m_cmbSt01, slotvalues::star);
+    listChange(m_cmbSt02, slotvalues::weapon);
 }

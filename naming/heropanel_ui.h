@@ -31,11 +31,11 @@ public:
     void setAccessibleNames() override;
     void describeChanges(TChangeList &changes) const override;
 
+    // Asks the name dialog and takes the name it returns, if any.
     void btnRenameClick();
 
-    // What the dialog starts from and hands back.
-    QString shownName() const;
     quorvane::NameCodes nameCodes() const { return m_nameCodes; }
+    // Shows `text` and holds `codes` as the name, until the slot is collected.
     void takeName(const QString &text, const quorvane::NameCodes &codes);
 
 private:

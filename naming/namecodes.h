@@ -19,7 +19,7 @@ namespace quorvane {
 // shorter name is padded with the blank code 80.
 inline constexpr std::size_t kNameLength = slotlayout::nameCodes.length;
 using NameCodes = std::array<std::uint8_t, kNameLength>; // charaNameCodes
-using NameCodeFields = std::array<int, kNameLength>;     // numbers of editNmCode 1..8
+using NameCodeFields = std::array<int, kNameLength>;     // the numbers of the eight code fields
 
 // One two-byte character: 80 and 230 give the ideographic space, 81..255
 // their table glyph, anything else "△".
@@ -42,7 +42,7 @@ std::string nameFromCodes(const NameCodeFields &codes);
 NameCodes decodeNameCodes(ConstSlotBytes slot);
 void encodeNameCodes(const NameCodes &codes, SlotBytes slot);
 
-// editCharaName after loading: all eight glyphs, so the padding of a short
+// The name shown after loading: all eight glyphs, so the padding of a short
 // name shows as ideographic spaces.
 std::string loadedNameText(const NameCodes &codes);
 

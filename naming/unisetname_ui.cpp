@@ -15,7 +15,6 @@
 #include "controls/myedit_ui.h"
 #include "controls/text_ui.h"
 #include "naming/namecodes.h"
-#include "naming/heropanel_ui.h"
 
 using namespace quorvane;
 
@@ -144,7 +143,7 @@ void TNameEdit::mouseDoubleClickEvent(QMouseEvent *event)
     emit doubleClicked();
 }
 
-TFrmName::TFrmName(THeroPanel &panel, QWidget *window) : QDialog(window), m_panel(panel)
+TFrmName::TFrmName(QWidget *window) : QDialog(window)
 {
     setObjectName(QStringLiteral("FrmName"));
     setWindowTitle(QStringLiteral("名前変更"));
@@ -228,12 +227,20 @@ void TFrmName::showEvent(QShowEvent *event)
         FormShow();
 }
 
+std::optional<NameChoice> TFrmName::askName(const QString &text, const NameCodes &codes)
+{
+    m_asked = {text, codes};
+    m_chosen.reset();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_chosen;
+}
+
 void TFrmName::FormShow()
 {
-    const NameCodes codes = m_panel.nameCodes();
     for (std::size_t i = 0; i < m_editNmCode.size(); ++i)
-        m_editNmCode[i]->setText(QString::number(codes[i]));
-    m_editSetName->setText(m_panel.shownName());
+        m_editNmCode[i]->setText(QString::number(m_asked.codes[i]));
+    m_editSetName->setText(m_asked.text);
     m_editSetName->setFocus(Qt::OtherFocusReason);
     m_editSetName->selectAll();
 }
@@ -258,7 +265,7 @@ void TFrmName::commitName()
     NameCodes codes{};
     for (std::size_t i = 0; i < m_editNmCode.size(); ++i)
         codes[i] = static_cast<std::uint8_t>(codeFieldNumber(i) & 0xFF);
-    m_panel.takeName(m_editSetName->text(), codes);
+    m_chosen = NameChoice{m_editSetName->text(), codes};
     accept();
 }
 

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TFrmName: the modal name-change dialog. The protagonist's name is edited as
 // text (editSetName) or as eight character codes (editNmCode1..8); the dialog
-// keeps the two views in step and, on OK or Return, hands both back to the
-// name panel (editCharaName and the session's name codes). Cancel, Esc and
-// the close box hand back nothing.
+// keeps the two views in step and, on OK or Return, returns both to whoever
+// asked. Cancel, Esc and the close box return nothing.
 #pragma once
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QString>
 #include <array>
+#include <optional>
+
+#include "naming/namecodes.h"
 
 class QLabel;
 class QPushButton;
 class TMyEdit;
-class THeroPanel;
 
 // The widest name the codes can give in `font`: the widest glyph of a code,
 // once for every character of the name.
@@ -35,20 +37,30 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
+// What OK or Return commits: the name text and its eight codes.
+struct NameChoice {
+    QString text;
+    quorvane::NameCodes codes{};
+};
+
 class TFrmName : public QDialog {
     Q_OBJECT
 public:
-    // A dialog of `window` for the name that `panel` shows.
-    TFrmName(THeroPanel &panel, QWidget *window);
+    // A dialog of `window`.
+    explicit TFrmName(QWidget *window);
 
-    // Runs on every showing: the panel's name codes and name text, the focus
-    // on the name field with its text selected.
+    // Runs the dialog, modal, over the name `text` with `codes`: what OK or
+    // Return committed, or nothing when it was cancelled or closed.
+    std::optional<NameChoice> askName(const QString &text, const quorvane::NameCodes &codes);
+
+    // Runs on every showing: the name codes and name text it was asked
+    // about, the focus on the name field with its text selected.
     void FormShow();
     // Name text to the eight code fields, through the full-width mapping.
     void nameToCodes();
     // Code fields to name text, trailing blanks dropped.
     void codesToName();
-    // Hands name text and codes to the panel and closes the dialog.
+    // Takes the name text and codes as the answer and closes the dialog.
     void commitName();
 
     // A key pressed in the name field: Return turns the name into codes and
@@ -75,7 +87,8 @@ private:
     void setAccessibleNames();
     int codeFieldNumber(std::size_t index) const;
 
-    THeroPanel &m_panel;
+    NameChoice m_asked;                 // what the dialog starts from
+    std::optional<NameChoice> m_chosen; // set by commitName
     QLabel *m_lblNm2 = nullptr;
     QLabel *m_lblNm3 = nullptr;
     TNameEdit *m_editSetName = nullptr;

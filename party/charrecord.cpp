@@ -14,14 +14,18 @@ using namespace charfield;
 constexpr int kLevelBits = 6;
 constexpr int kLpUnset = 128; // "現在LP" 128 reads as 0 (stored for name indices 8 and 10)
 
-// sGrid1 rows (1-based) of the values with a special rule.
+// Status rows (1-based) of the values with a special rule.
 constexpr int kHpRow = 1;
 constexpr int kLpRow = 2;
 constexpr int kFirstOneByteRow = 3; // rows 3..6: bytes 5..8
 constexpr int kSwordRow = 7;
 constexpr int kFirstPackedRow = 8;  // rows 8..11: the packed levels
 constexpr int kSchool1Row = schoolLevelRow(1);
-constexpr int kSchool2Row = schoolLevelRow(2);
+
+// The levels packed in packedLevels, lowest bits first.
+constexpr std::array<int StatusValues::*, 4> kPackedLevels{&StatusValues::axeLevel, &StatusValues::spearLevel,
+                                                           &StatusValues::bowLevel, &StatusValues::martialArtsLevel};
+static_assert(statusRows[kFirstPackedRow - 1] == kPackedLevels.front());
 
 // Value bits `first`..`first + count - 1` of a stored byte.
 constexpr int bitsOf(std::uint8_t b, int first, int count) { return static_cast<int>(bitField(b, first, count)); }
@@ -30,19 +34,19 @@ constexpr std::uint8_t withBits(std::uint8_t b, int first, int count, std::uint3
     return static_cast<std::uint8_t>(withBitField(b, first, count, value));
 }
 
-// Bits 7..6 of byte 13 and the cmbJutu1 entry they show: 00 "蒼龍術",
+// Bits 7..6 of byte 13 and the first school's entry they show: 00 "蒼龍術",
 // 01 "朱鳥術", 10 "白虎術", 11 "玄武術". Without a school byte 13 holds 11
 // with level 0.
 constexpr std::array<int, 4> kSchool1EntryOfBits{2, 4, 3, 1};
 constexpr int kSchool1NoneBits = 3;
-// Bit 6 of byte 14 shows cmbJutu2 entry 1 "太陽術" (0) or 2 "月術" (1); bit 7
-// is not read. Written as 00 or 11; without a school byte 14 holds 01 with
-// level 0.
+// Bit 6 of byte 14 shows the second school's entry 1 "太陽術" (0) or 2
+// "月術" (1); bit 7 is not read. Written as 00 or 11; without a school byte
+// 14 holds 01 with level 0.
 constexpr int kSchool2NoneBits = 1;
 
 constexpr int kNoSchool = -1;
 
-// School bits to store for a cmbJutu1 entry; kNoSchool for "（なし）".
+// School bits to store for a first school entry; kNoSchool for "（なし）".
 int school1BitsOf(int entry)
 {
     for (int bits = 0; bits < 4; ++bits)
@@ -110,11 +114,11 @@ int statusLimit(int row)
     return 0;
 }
 
-std::array<int, kStatusRowCount> statusPreset(int preset)
+StatusValues statusPreset(int preset)
 {
-    std::array<int, kStatusRowCount> values{};
+    StatusValues values;
     for (int row = 1; row <= kStatusRowCount; ++row)
-        values[row - 1] = preset == 1 ? 1 : statusLimit(row);
+        statusValue(values, row) = preset == 1 ? 1 : statusLimit(row);
     return values;
 }
 
@@ -125,28 +129,30 @@ CharaView decodeCharaRecord(ConstCharaRecordBytes r)
     const int look = r[appearance.offset];
     v.appearanceEntry = std::min(look, kUnknownAppearanceEntry);
 
-    std::array<int, kStatusRowCount + 1> stored{}; // by row, 1-based
-    stored[kHpRow] = static_cast<int>(readField(r, hp));
-    stored[kLpRow] = r[currentLp.offset] == kLpUnset ? 0 : r[currentLp.offset];
-    for (int i = 0; i < 4; ++i)
-        stored[kFirstOneByteRow + i] = r[currentWp.offset + i];
-    stored[kSwordRow] = bitsOf(r[swordLevel.offset], 0, kLevelBits);
+    StatusValues &s = v.status;
+    s.hp = static_cast<int>(readField(r, hp));
+    s.currentLp = r[currentLp.offset] == kLpUnset ? 0 : r[currentLp.offset];
+    s.currentWp = r[currentWp.offset];
+    s.maxWp = r[maxWp.offset];
+    s.currentJp = r[currentJp.offset];
+    s.maxJp = r[maxJp.offset];
+    s.swordLevel = bitsOf(r[swordLevel.offset], 0, kLevelBits);
     const std::uint32_t packed = readField(r, packedLevels);
-    for (int i = 0; i < 4; ++i)
-        stored[kFirstPackedRow + i] = static_cast<int>(bitField(packed, kLevelBits * i, kLevelBits));
+    for (std::size_t i = 0; i < kPackedLevels.size(); ++i)
+        s.*kPackedLevels[i] = static_cast<int>(bitField(packed, kLevelBits * static_cast<int>(i), kLevelBits));
 
     // A school level of 0 shows "（なし）" whatever the school bits say.
     const std::uint8_t b13 = r[school1.offset];
-    stored[kSchool1Row] = bitsOf(b13, 0, kLevelBits);
-    v.school1Entry = stored[kSchool1Row] == 0 ? kNoSchoolEntry : kSchool1EntryOfBits[bitsOf(b13, kLevelBits, 2)];
+    s.school1Level = bitsOf(b13, 0, kLevelBits);
+    v.school1Entry = s.school1Level == 0 ? kNoSchoolEntry : kSchool1EntryOfBits[bitsOf(b13, kLevelBits, 2)];
     const std::uint8_t b14 = r[school2.offset];
-    stored[kSchool2Row] = bitsOf(b14, 0, kLevelBits);
-    v.school2Entry = stored[kSchool2Row] == 0 ? kNoSchoolEntry : 1 + bitsOf(b14, 6, 1);
+    s.school2Level = bitsOf(b14, 0, kLevelBits);
+    v.school2Entry = s.school2Level == 0 ? kNoSchoolEntry : 1 + bitsOf(b14, 6, 1);
 
     for (int row = 1; row <= kStatusRowCount; ++row)
-        v.status[row - 1] = std::min(stored[row], statusLimit(row));
+        statusValue(s, row) = std::min(statusValue(s, row), statusLimit(row));
 
-    // sGrid2 shows the equipment first, then techniques and spells.
+    // The code rows: the equipment first, then techniques and spells.
     for (std::size_t i = 0; i < weapons.length + armour.length; ++i)
         v.codes[i] = r[weapons.offset + i];
     for (std::size_t i = 0; i < techniques.length + spells.length; ++i)
@@ -156,7 +162,7 @@ CharaView decodeCharaRecord(ConstCharaRecordBytes r)
 
 void encodeCharaRecord(const CharaView &v, CharaRecordBytes r)
 {
-    auto row = [&v](int n) { return v.status[n - 1]; };
+    const StatusValues &s = v.status;
 
     r[nameIndex.offset] = byteOf(v.nameEntry);
     // Entry 160 stands for every stored 160..255; it stores 160 only over a
@@ -166,20 +172,23 @@ void encodeCharaRecord(const CharaView &v, CharaRecordBytes r)
     else if (r[appearance.offset] < kUnknownAppearanceEntry)
         r[appearance.offset] = byteOf(kUnknownAppearanceEntry);
 
-    writeField(r, hp, static_cast<std::uint32_t>(row(kHpRow)));
+    writeField(r, hp, static_cast<std::uint32_t>(s.hp));
     const std::uint8_t name = r[nameIndex.offset];
-    r[currentLp.offset] = row(kLpRow) == 0 && (name == 8 || name == 10) ? byteOf(kLpUnset) : byteOf(row(kLpRow));
-    for (int i = 0; i < 4; ++i)
-        r[currentWp.offset + i] = byteOf(row(kFirstOneByteRow + i));
+    r[currentLp.offset] = s.currentLp == 0 && (name == 8 || name == 10) ? byteOf(kLpUnset) : byteOf(s.currentLp);
+    r[currentWp.offset] = byteOf(s.currentWp);
+    r[maxWp.offset] = byteOf(s.maxWp);
+    r[currentJp.offset] = byteOf(s.currentJp);
+    r[maxJp.offset] = byteOf(s.maxJp);
 
-    r[swordLevel.offset] = withBits(r[swordLevel.offset], 0, kLevelBits, static_cast<std::uint32_t>(row(kSwordRow)));
+    r[swordLevel.offset] = withBits(r[swordLevel.offset], 0, kLevelBits, static_cast<std::uint32_t>(s.swordLevel));
     std::uint32_t packed = 0;
-    for (int i = 0; i < 4; ++i)
-        packed = withBitField(packed, kLevelBits * i, kLevelBits, static_cast<std::uint32_t>(row(kFirstPackedRow + i)));
+    for (std::size_t i = 0; i < kPackedLevels.size(); ++i)
+        packed = withBitField(packed, kLevelBits * static_cast<int>(i), kLevelBits,
+                              static_cast<std::uint32_t>(s.*kPackedLevels[i]));
     writeField(r, packedLevels, packed);
 
-    r[school1.offset] = schoolByte(row(kSchool1Row), school1BitsOf(v.school1Entry), kSchool1NoneBits);
-    r[school2.offset] = schoolByte(row(kSchool2Row), school2BitsOf(v.school2Entry), kSchool2NoneBits);
+    r[school1.offset] = schoolByte(s.school1Level, school1BitsOf(v.school1Entry), kSchool1NoneBits);
+    r[school2.offset] = schoolByte(s.school2Level, school2BitsOf(v.school2Entry), kSchool2NoneBits);
 
     for (std::size_t i = 0; i < weapons.length + armour.length; ++i)
         r[weapons.offset + i] = byteOf(v.codes[i]);

@@ -6,9 +6,9 @@
 
 namespace quorvane {
 
-// sGrid1: one value column, rows 1..13 limited by statusLimit.
+// The status rows: one value column, rows 1..13 limited by statusLimit.
 const GridDescription &statusGrid();
-// sGrid2: the code and the name of each of rows 1..24; equipment rows name
+// The code rows: the code and the name of each of rows 1..24; equipment rows name
 // items, the technique and spell rows techniques.
 const GridDescription &equipmentGrid();
 

@@ -134,7 +134,7 @@ void TPartyPanel::readCharaRecord(ConstSlotBytes slot, int member)
     const GridDescription &status = statusGrid();
     const GridDescription &equipment = equipmentGrid();
     for (int row = 1; row <= kStatusRowCount; ++row)
-        m_sGrid1->setCell(1, row, u8(gridCellText(status, 1, v.status[static_cast<std::size_t>(row - 1)])));
+        m_sGrid1->setCell(1, row, u8(gridCellText(status, 1, statusValue(v.status, row))));
     for (int row = 1; row <= kCodeRowCount; ++row) {
         const int code = v.codes[static_cast<std::size_t>(row - 1)];
         m_sGrid2->setCell(equipment.codeColumn(), row, u8(codeText(code)));
@@ -150,7 +150,7 @@ void TPartyPanel::writeCharaRecord(SlotBytes slot, int member)
     v.school1Entry = m_cmbJutu1->currentIndex();
     v.school2Entry = m_cmbJutu2->currentIndex();
     for (int row = 1; row <= kStatusRowCount; ++row)
-        v.status[static_cast<std::size_t>(row - 1)] = numberOfCell(m_sGrid1->cell(1, row).toStdString());
+        statusValue(v.status, row) = numberOfCell(m_sGrid1->cell(1, row).toStdString());
     const int codeCol = equipmentGrid().codeColumn();
     for (int row = 1; row <= kCodeRowCount; ++row)
         v.codes[static_cast<std::size_t>(row - 1)] = codeOfCell(m_sGrid2->cell(codeCol, row).toStdString());
@@ -203,7 +203,7 @@ void TPartyPanel::btnSetStatusClick(int preset)
 {
     const auto values = statusPreset(preset);
     for (int row = 1; row <= kStatusRowCount; ++row)
-        m_sGrid1->setCell(1, row, QString::number(values[static_cast<std::size_t>(row - 1)]));
+        m_sGrid1->setCell(1, row, QString::number(statusValue(values, row)));
 }
 
 void TPartyPanel::cmbJutuClick(int school)
@@ -331,8 +331,8 @@ void TPartyPanel::describeChanges(TChangeList &changes) const
                       entry(m_cmbChara2, b.appearanceEntry), inSlot(charfield::appearance));
         for (int row = 1; row <= kStatusRowCount; ++row) {
             const auto i = static_cast<std::size_t>(row - 1);
-            changes.value(who + u8(status[i]), QString::number(a.status[i]), QString::number(b.status[i]),
-                          inSlot(statusRowField(row)));
+            changes.value(who + u8(status[i]), QString::number(statusValue(a.status, row)),
+                          QString::number(statusValue(b.status, row)), inSlot(statusRowField(row)));
             // A school shares its byte with its level.
             if (row == schoolLevelRow(1))
                 changes.value(who + m_cmbJutu1->accessibleName(), entry(m_cmbJutu1, a.school1Entry),

@@ -39,12 +39,11 @@ void fillSlot(SaveImage &image, int slotNumber, int partySize)
     }
     encodeNameCodes(NameCodes{130, 131, static_cast<std::uint8_t>(131 + s), 80, 80, 80, 80, 80}, slot);
 
-    SlotValuesView values;
-    values.edits = {12345u * static_cast<unsigned>(s), 500000u, 12, 34, 40, 50, 600, 3};
-    values.star = 1;
-    values.weapon = 2;
-    values.dialogue = 3 + s;
+    const SlotValuesView values{12345u * static_cast<unsigned>(s), 500000u, 12, 34, 40, 50, 600, 3};
     encodeSlotValues(values, slot);
+    encodeListEntry(1, slotvalues::star, slot);
+    encodeListEntry(2, slotvalues::weapon, slot);
+    encodeListEntry(3 + s, slotvalues::dialogueType, slot);
 
     InventoryView inventory;
     for (int p = 0; p < 32; ++p) {

@@ -44,16 +44,14 @@ TDialoguePanel::TDialoguePanel(QWidget *page) : QGroupBox(QStringLiteral("台詞
 
 void TDialoguePanel::showSlot(ConstSlotBytes slot)
 {
-    const int type = decodeSlotValues(slot).dialogue;
+    const int type = decodeListEntry(slot, slotvalues::dialogueType);
     m_cmbCharaMsg->setCurrentIndex(type);
     showDialogueType(type); // a selection set here runs no click handler
 }
 
 void TDialoguePanel::collectSlot(SlotBytes slot)
 {
-    SlotValuesView view = decodeSlotValues(slot);
-    view.dialogue = m_cmbCharaMsg->currentIndex();
-    encodeSlotValues(view, slot); // only the dialogue byte can change
+    encodeListEntry(m_cmbCharaMsg->currentIndex(), slotvalues::dialogueType, slot);
 }
 
 void TDialoguePanel::cmbCharaMsgClick() { showDialogueType(m_cmbCharaMsg->currentIndex()); }
@@ -91,8 +89,8 @@ void TDialoguePanel::setAccessibleNames()
 
 void TDialoguePanel::describeChanges(TChangeList &changes) const
 {
-    const int a = decodeSlotValues(changes.before()).dialogue;
-    const int b = decodeSlotValues(changes.after()).dialogue;
+    const int a = decodeListEntry(changes.before(), slotvalues::dialogueType);
+    const int b = decodeListEntry(changes.after(), slotvalues::dialogueType);
     changes.value(plainCaption(title()), m_cmbCharaMsg->itemText(a), m_cmbCharaMsg->itemText(b),
-                  slotlayout::dialogueType);
+                  slotvalues::dialogueType.bytes);
 }

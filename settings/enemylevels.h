@@ -11,11 +11,11 @@
 namespace quorvane {
 
 namespace enemylevels {
-// Row r (1..17) of sGrid4 is byte r - 1 of slotlayout::enemyLevels.
+// Enemy category r (1..17) is byte r - 1 of slotlayout::enemyLevels.
 inline constexpr int categoryCount = static_cast<int>(slotlayout::enemyLevels.length);
 } // namespace enemylevels
 
-// The level column of sGrid4, row 1 first.
+// The level of every enemy category, category 1 first.
 struct EnemyLevelsView {
     std::array<int, enemylevels::categoryCount> levels{};
 };

@@ -14,7 +14,8 @@
 namespace quorvane {
 
 // The boxes of one slot, kept in memory only (the window holds one per slot):
-// byte 0 is chkEventSet, bytes 1..18 are chkEvent01..chkEvent18; 0 = unchecked.
+// byte 0 is the box that turns the event changes on, bytes 1..18 are event
+// boxes 01..18; 0 = unchecked.
 inline constexpr int kEventBoxCount = kEventCaptionCount; // one box per caption
 using EventRecord = std::array<std::uint8_t, kEventBoxCount + 1>;
 

@@ -20,7 +20,7 @@ constexpr std::size_t countOffset(int place) { return codeOffset(place) + 1; }
 } // namespace inventory
 static_assert(inventory::placeCount == 32);
 
-// Code and count of every place, as the cells of sGrid3 hold them.
+// Code and count of every place, as the inventory grid holds them.
 struct InventoryView {
     std::array<int, inventory::placeCount> codes{};
     std::array<int, inventory::placeCount> counts{};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Place-name flags: bits of slot bytes 493..513 that decide which place names
-// the game displays, one item of clstPlace per bit.
+// the game displays, one item of the place-flag list per bit.
 #pragma once
 
 #include <array>
@@ -18,7 +18,7 @@ struct PlaceFlagBit {
 
 inline constexpr int kPlaceItemCount = kPlaceCount;
 
-// Item i of clstPlace owns placeFlagMap[i], in ascending byte and bit order.
+// Item i of the list owns placeFlagMap[i], in ascending byte and bit order.
 // Bytes 494, 507, 510, 512 and the bits not listed belong to other data.
 inline constexpr std::array<PlaceFlagBit, kPlaceItemCount> placeFlagMap{{
     {493, 6}, {493, 7},                                     // 0..1 (0: the eastern region's map)
@@ -53,8 +53,8 @@ PlaceChecks decodePlaceFlags(ConstSlotBytes slot);
 // bit of bytes 493..513 changes.
 void encodePlaceFlags(const PlaceChecks &checks, SlotBytes slot);
 
-// btnSelPlaceClick: every item becomes `check`, except the dropped items when
-// `includeDropped` is false, which keep their checks.
+// Select all or clear all: every item becomes `check`, except the dropped
+// items when `includeDropped` is false, which keep their checks.
 void selectAllPlaces(PlaceChecks &checks, bool check, bool includeDropped);
 
 } // namespace quorvane

@@ -6,9 +6,9 @@
 
 namespace quorvane {
 
-// sGrid3: code, count and item name of inventory places 1..32.
+// The inventory: code, count and item name of places 1..32.
 const GridDescription &inventoryGrid();
-// sGrid4: the level of enemy categories 1..17.
+// The enemy levels: the level of enemy categories 1..17.
 const GridDescription &enemyLevelGrid();
 
 } // namespace quorvane

@@ -12,78 +12,66 @@ namespace {
 
 using namespace slotvalues;
 
-// The number fields fit readField; that no field of the slot shares a byte
-// with another is proved with the slot layout.
-constexpr bool numberFieldsFit()
+// The values stored as whole little-endian fields; greed is a nibble. They
+// fit readField; that no field of the slot shares a byte with another is
+// proved with the slot layout.
+constexpr std::array wholeFields{money, bankDeposit, hours, minutes, x, y, z};
+static_assert(wholeFields.size() + 1 == all.size());
+
+constexpr bool fieldsFit()
 {
-    for (const slotlayout::Range &f : numericFields)
-        if (f.length < 1 || f.length > 4)
+    for (const SlotValueField &f : wholeFields)
+        if (f.bytes.length < 1 || f.bytes.length > 4)
             return false;
-    return true;
+    return greed.bytes.length == 1 && star.bytes.length == 1 && weapon.bytes.length == 1 &&
+           dialogueType.bytes.length == 1;
 }
-static_assert(numberFieldsFit());
-
-int shownIndex(std::uint8_t stored, const CatchAllField &list)
-{
-    return std::min<int>(stored, list.catchAll);
-}
-
-void storeIndex(SlotBytes slot, const CatchAllField &list, int index)
-{
-    std::uint8_t &b = slot[list.offset];
-    if (b >= list.catchAll && index == list.catchAll)
-        return; // a value the list cannot show survives while the catch-all stays selected
-    b = static_cast<std::uint8_t>(index);
-}
+static_assert(fieldsFit());
 
 } // namespace
 
 SlotValuesView decodeSlotValues(ConstSlotBytes slot)
 {
     SlotValuesView v;
-    for (std::size_t edit = 0; edit < numericFields.size(); ++edit)
-        v.edits[edit] = readField(slot, numericFields[edit]);
-    v.edits[greedEdit] = static_cast<std::uint32_t>(highNibble(slot[slotlayout::greed.offset]));
-    v.star = shownIndex(slot[star.offset], star);
-    v.weapon = shownIndex(slot[weapon.offset], weapon);
-    v.dialogue = shownIndex(slot[dialogue.offset], dialogue);
+    for (const SlotValueField &f : wholeFields)
+        v.*f.value = readField(slot, f.bytes);
+    v.greed = static_cast<std::uint32_t>(highNibble(slot[greed.bytes.offset]));
     return v;
+}
+
+SlotValuesView normalisedSlotValues(SlotValuesView view)
+{
+    for (const SlotValueField &f : all)
+        view.*f.value = std::min(view.*f.value, f.limit);
+    return view;
 }
 
 void encodeSlotValues(const SlotValuesView &view, SlotBytes slot)
 {
-    for (std::size_t edit = 0; edit < numericFields.size(); ++edit)
-        writeField(slot, numericFields[edit], view.edits[edit]);
+    for (const SlotValueField &f : wholeFields)
+        writeField(slot, f.bytes, view.*f.value);
     // greed * 16 + old low nibble, low 8 bits kept
-    setHighNibble(slot[slotlayout::greed.offset], static_cast<int>(view.edits[greedEdit] & 0x0F));
-    storeIndex(slot, star, view.star);
-    storeIndex(slot, weapon, view.weapon);
-    storeIndex(slot, dialogue, view.dialogue);
+    setHighNibble(slot[greed.bytes.offset], static_cast<int>(view.greed & 0x0F));
 }
 
-std::uint32_t numericEditLimit(int edit)
-{
-    switch (edit) {
-    case 0:
-    case 6:
-        return 65535;
-    case 1:
-        return 2100000000;
-    case 7:
-        return 15;
-    case 8:
-        return 99;
-    default:
-        return 255;
-    }
-}
-
-std::string normaliseNumericText(int edit, std::string_view text)
+std::string normaliseNumberText(std::string_view text, std::uint32_t limit)
 {
     // The ten-digit bank deposit beyond 2147483647 (2100000000) is the clamp
-    // of a saturated value, like every other number above its edit's limit.
-    const std::uint32_t n = std::min(editValue(text), numericEditLimit(edit));
-    return std::to_string(n);
+    // of a saturated value, like every other number above its limit.
+    return std::to_string(std::min(editValue(text), limit));
+}
+
+int decodeListEntry(ConstSlotBytes slot, const CatchAllField &list)
+{
+    return std::min<int>(slot[list.bytes.offset], list.catchAll);
+}
+
+void encodeListEntry(int entry, const CatchAllField &list, SlotBytes slot)
+{
+    std::uint8_t &b = slot[list.bytes.offset];
+    if (b >= list.catchAll && entry == list.catchAll)
+        return; // a value the list cannot show survives while the catch-all stays selected
+    b = static_cast<std::uint8_t>(entry);
 }
 
 std::string_view dialogueSample(unsigned type)

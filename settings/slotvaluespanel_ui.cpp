@@ -12,6 +12,16 @@
 using namespace quorvane;
 using namespace designed;
 
+namespace {
+
+// numericEdit 0..7, by edit number: the value each shows.
+constexpr std::array<SlotValueField, 8> kEditFields{
+    slotvalues::money, slotvalues::bankDeposit, slotvalues::hours, slotvalues::minutes,
+    slotvalues::x,     slotvalues::y,           slotvalues::z,     slotvalues::greed,
+};
+
+} // namespace
+
 TSlotValuesPanel::TSlotValuesPanel(QWidget *page) : TPagePanel(page)
 {
     setObjectName(QStringLiteral("slotValuesPanel"));
@@ -29,27 +39,30 @@ TSlotValuesPanel::TSlotValuesPanel(QWidget *page) : TPagePanel(page)
     const EditPlace places[kValueEditCount] = {
         {56, 13, 72}, {56, 37, 72}, {56, 61, 32}, {96, 61, 32}, {56, 85, 32}, {96, 85, 32}, {56, 109, 72}, {96, 133, 32},
     };
+    static_assert(kEditFields.size() == kValueEditCount);
     for (int i = 0; i < kValueEditCount; ++i) {
         const EditPlace &p = places[i];
-        m_numericEdit[static_cast<std::size_t>(i)] = new TNumericEdit(i, this, p.left, p.top, p.width);
+        const std::uint32_t limit = kEditFields[static_cast<std::size_t>(i)].limit;
+        m_numericEdit[static_cast<std::size_t>(i)] = new TNumericEdit(i, limit, this, p.left, p.top, p.width);
     }
     coverControls();
 }
 
 void TSlotValuesPanel::showSlot(ConstSlotBytes slot)
 {
-    // Each text change runs edtStChange, so a stored value above an edit's
-    // limit (only the bank deposit can be) is shown, and later stored, as the limit.
+    // Each text change runs edtStChange, so a stored value above its field's
+    // limit (only the bank deposit can be) is shown, and later stored, as the
+    // limit: normalisedSlotValues.
     const SlotValuesView view = decodeSlotValues(slot);
     for (std::size_t i = 0; i < m_numericEdit.size(); ++i)
-        m_numericEdit[i]->setText(QString::number(view.edits[i]));
+        m_numericEdit[i]->setText(QString::number(view.*kEditFields[i].value));
 }
 
 void TSlotValuesPanel::collectSlot(SlotBytes slot)
 {
-    SlotValuesView view = decodeSlotValues(slot); // the lists' bytes stay as they are
+    SlotValuesView view;
     for (std::size_t i = 0; i < m_numericEdit.size(); ++i)
-        view.edits[i] = editValue(m_numericEdit[i]->text().toStdString());
+        view.*kEditFields[i].value = editValue(m_numericEdit[i]->text().toStdString());
     encodeSlotValues(view, slot);
 }
 
@@ -83,9 +96,8 @@ void TSlotValuesPanel::describeChanges(TChangeList &changes) const
     const SlotValuesView a = decodeSlotValues(changes.before());
     const SlotValuesView b = decodeSlotValues(changes.after());
     for (std::size_t i = 0; i < m_numericEdit.size(); ++i) {
-        const slotlayout::Range field =
-            i < slotvalues::numericFields.size() ? slotvalues::numericFields[i] : slotlayout::greed;
-        changes.value(m_numericEdit[i]->accessibleName(), QString::number(a.edits[i]), QString::number(b.edits[i]),
-                      field);
+        const SlotValueField &f = kEditFields[i];
+        changes.value(m_numericEdit[i]->accessibleName(), QString::number(a.*f.value), QString::number(b.*f.value),
+                      f.bytes);
     }
 }

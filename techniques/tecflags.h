@@ -45,7 +45,7 @@ constexpr int uniqueTecNumber(int pos)
     return uniqueTecList[static_cast<std::size_t>(pos)];
 }
 
-// Technique numbers of the items of clstTec in `mode` (1..3), top to bottom:
+// Technique numbers of the checklist items in `mode` (1..3), top to bottom:
 // 1 = 13..165 less uniqueTecList (115), 2 = 220..254 (35), 3 = uniqueTecList (38).
 // Any other mode has no items.
 std::span<const int> tecItems(int mode);

@@ -30,6 +30,7 @@
 #include "controls/text_ui.h"
 #include "gamedata/gamedata.h"
 #include "party/partygrids.h"
+#include "settings/numericedit_ui.h"
 #include "settings/settingsgrids.h"
 #include "naming/namecodes.h"
 #include "naming/unisetname_ui.h"
@@ -477,8 +478,9 @@ private slots:
         QLineEdit *edit = nullptr;
         QString widest;
         if (box.startsWith(QLatin1String("numericEdit"))) {
-            edit = control<QLineEdit>(*t.w, box);
-            widest = widestNumber(edit->font(), quorvane::numericEditLimit(box.mid(11).toInt()), edit->maxLength());
+            auto *numeric = control<TNumericEdit>(*t.w, box);
+            edit = numeric;
+            widest = widestNumber(edit->font(), numeric->limit(), edit->maxLength());
         } else if (box.startsWith(QLatin1String("editNmCode"))) {
             edit = control<QLineEdit>(dialog, box);
             const std::string nines(static_cast<std::size_t>(edit->maxLength()), '9');

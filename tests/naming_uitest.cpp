@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "controls/myedit_ui.h"
 #include "controls/text_ui.h"
@@ -480,6 +481,43 @@ private slots:
             QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key_Escape);
         });
         QCOMPARE(seen, result);
+    }
+
+    // The dialog needs no name panel: it starts from the name it is asked
+    // about and returns what Return commits, or nothing on Esc.
+    void dialogReturnsItsAnswer_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    }
+    void dialogReturnsItsAnswer()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, answered);
+        QWidget window;
+        TFrmName d(&window);
+        QString asked;
+        QTimer::singleShot(0, &d, [&] {
+            d.activateWindow();
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }))
+                qWarning("dialog not active");
+            asked = control<QLineEdit>(d, "editSetName")->text();
+            typeText(control<QLineEdit>(d, "editSetName"), QStringLiteral("あい")); // replaces the selected name
+            QTest::keyClick(control<QLineEdit>(d, "editSetName"), Qt::Key(key));
+            if (d.isVisible())
+                d.reject();
+        });
+        const std::optional<NameChoice> answer = d.askName(QStringLiteral("オカ"), {133, 134, 80, 80, 80, 80, 80, 80});
+        QCOMPARE(asked, QStringLiteral("オカ"));
+        QCOMPARE(answer.has_value(), answered);
+        if (answered) {
+            QCOMPARE(answer->text, QStringLiteral("あい"));
+            QCOMPARE(codesText(Codes{answer->codes[0], answer->codes[1], answer->codes[2], answer->codes[3],
+                                     answer->codes[4], answer->codes[5], answer->codes[6], answer->codes[7]}),
+                     codesText({81, 82, 80, 80, 80, 80, 80, 80}));
+        }
     }
 };
 

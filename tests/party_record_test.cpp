@@ -48,23 +48,23 @@ struct RecordCase {
 
 const RecordCase kRecordCases[] = {
     {"HP 1500 shows 999 and stores E7 03", {{2, 0xDC}, {3, 0x05}},
-     [](const CharaView &v) { EXPECT_EQ(v.status[0], 999); }, nullptr, {{2, 0xE7}, {3, 0x03}}},
+     [](const CharaView &v) { EXPECT_EQ(v.status.hp, 999); }, nullptr, {{2, 0xE7}, {3, 0x03}}},
     {"name 8 with LP 0 stores 128", {{0, 8}, {4, 0}},
-     [](const CharaView &v) { EXPECT_EQ(v.status[1], 0); }, nullptr, {{4, 128}}},
+     [](const CharaView &v) { EXPECT_EQ(v.status.currentLp, 0); }, nullptr, {{4, 128}}},
     {"name 8 with LP 128 shows 0 and keeps 128", {{0, 8}, {4, 128}},
-     [](const CharaView &v) { EXPECT_EQ(v.status[1], 0); }, nullptr, {}},
+     [](const CharaView &v) { EXPECT_EQ(v.status.currentLp, 0); }, nullptr, {}},
     {"name 10 with LP 0 stores 128", {{0, 10}, {4, 0}}, nullptr, nullptr, {{4, 128}}},
     {"name 3 with LP 128 shows 0 and stores 0", {{0, 3}, {4, 128}},
-     [](const CharaView &v) { EXPECT_EQ(v.status[1], 0); }, nullptr, {{4, 0}}},
+     [](const CharaView &v) { EXPECT_EQ(v.status.currentLp, 0); }, nullptr, {{4, 0}}},
     {"name changed from 3 to 8 with LP 0 stores 128", {{0, 3}, {4, 0}}, nullptr,
      [](CharaView &v) { v.nameEntry = 8; }, {{0, 8}, {4, 128}}},
-    {"name 8 with LP 5 stores 5", {{0, 8}, {4, 128}}, nullptr, [](CharaView &v) { v.status[1] = 5; }, {{4, 5}}},
-    {"LP 150 shows 99", {{4, 150}}, [](const CharaView &v) { EXPECT_EQ(v.status[1], 99); }, nullptr, {{4, 99}}},
+    {"name 8 with LP 5 stores 5", {{0, 8}, {4, 128}}, nullptr, [](CharaView &v) { v.status.currentLp = 5; }, {{4, 5}}},
+    {"LP 150 shows 99", {{4, 150}}, [](const CharaView &v) { EXPECT_EQ(v.status.currentLp, 99); }, nullptr, {{4, 99}}},
     {"WP and JP above 250 show 250", {{5, 255}, {8, 251}, {6, 250}},
      [](const CharaView &v) {
-         EXPECT_EQ(v.status[2], 250);
-         EXPECT_EQ(v.status[3], 250);
-         EXPECT_EQ(v.status[5], 250);
+         EXPECT_EQ(v.status.currentWp, 250);
+         EXPECT_EQ(v.status.maxWp, 250);
+         EXPECT_EQ(v.status.maxJp, 250);
      },
      nullptr, {{5, 250}, {8, 250}}},
     {"appearance 200 shows entry 160 and stays 200", {{1, 200}},
@@ -75,27 +75,34 @@ const RecordCase kRecordCases[] = {
     {"appearance 200 set to entry 5 stores 5", {{1, 200}}, nullptr,
      [](CharaView &v) { v.appearanceEntry = 5; }, {{1, 5}}},
     {"b9 0xC5 shows 5; 7 stores 0xC7", {{9, 0xC5}},
-     [](const CharaView &v) { EXPECT_EQ(v.status[6], 5); },
-     [](CharaView &v) { v.status[6] = 7; }, {{9, 0xC7}}},
+     [](const CharaView &v) { EXPECT_EQ(v.status.swordLevel, 5); },
+     [](CharaView &v) { v.status.swordLevel = 7; }, {{9, 0xC7}}},
     {"b9 0x7F shows 50 and keeps bits 6..7", {{9, 0x7F}},
-     [](const CharaView &v) { EXPECT_EQ(v.status[6], 50); }, nullptr, {{9, 0x72}}},
+     [](const CharaView &v) { EXPECT_EQ(v.status.swordLevel, 50); }, nullptr, {{9, 0x72}}},
     {"levels 1..4 store 81 30 10", {}, nullptr,
-     [](CharaView &v) { v.status[7] = 1; v.status[8] = 2; v.status[9] = 3; v.status[10] = 4; },
+     [](CharaView &v) {
+         v.status.axeLevel = 1;
+         v.status.spearLevel = 2;
+         v.status.bowLevel = 3;
+         v.status.martialArtsLevel = 4;
+     },
      {{10, 0x81}, {11, 0x30}, {12, 0x10}}},
     {"81 30 10 show levels 1..4", {{10, 0x81}, {11, 0x30}, {12, 0x10}},
      [](const CharaView &v) {
-         EXPECT_EQ((std::array{v.status[7], v.status[8], v.status[9], v.status[10]}), (std::array{1, 2, 3, 4}));
+         EXPECT_EQ((std::array{v.status.axeLevel, v.status.spearLevel, v.status.bowLevel, v.status.martialArtsLevel}),
+                   (std::array{1, 2, 3, 4}));
      },
      nullptr, {}},
     {"packed levels of 63 show 50 each", {{10, 0xFF}, {11, 0xFF}, {12, 0xFF}},
      [](const CharaView &v) {
-         EXPECT_EQ((std::array{v.status[7], v.status[8], v.status[9], v.status[10]}), (std::array{50, 50, 50, 50}));
+         EXPECT_EQ((std::array{v.status.axeLevel, v.status.spearLevel, v.status.bowLevel, v.status.martialArtsLevel}),
+                   (std::array{50, 50, 50, 50}));
      },
      nullptr, {{10, 0xB2}, {11, 0x2C}, {12, 0xCB}}},
     {"b13 0x05 shows 蒼龍術 5 and stays", {{13, 0x05}},
      [](const CharaView &v) {
          EXPECT_EQ(v.school1Entry, 2);
-         EXPECT_EQ(v.status[11], 5);
+         EXPECT_EQ(v.status.school1Level, 5);
      },
      nullptr, {}},
     {"b13 0x45 shows 朱鳥術", {{13, 0x45}}, [](const CharaView &v) { EXPECT_EQ(v.school1Entry, 4); }, nullptr, {}},
@@ -104,38 +111,43 @@ const RecordCase kRecordCases[] = {
     {"b13 0x00 shows （なし） 0 and stores 0xC0", {{13, 0x00}},
      [](const CharaView &v) {
          EXPECT_EQ(v.school1Entry, 0);
-         EXPECT_EQ(v.status[11], 0);
+         EXPECT_EQ(v.status.school1Level, 0);
      },
      nullptr, {{13, 0xC0}}},
     {"b13 0x3F shows 蒼龍術 at level 50", {{13, 0x3F}},
      [](const CharaView &v) {
          EXPECT_EQ(v.school1Entry, 2);
-         EXPECT_EQ(v.status[11], 50);
+         EXPECT_EQ(v.status.school1Level, 50);
      },
      nullptr, {{13, 0x32}}},
     {"（なし） with level 30 stores 0xC0", {{13, 0x05}}, nullptr,
-     [](CharaView &v) { v.school1Entry = 0; v.status[11] = 30; }, {{13, 0xC0}}},
+     [](CharaView &v) { v.school1Entry = 0; v.status.school1Level = 30; }, {{13, 0xC0}}},
     {"白虎術 with level 0 stores 0xC0", {{13, 0x05}}, nullptr,
-     [](CharaView &v) { v.school1Entry = 3; v.status[11] = 0; }, {{13, 0xC0}}},
+     [](CharaView &v) { v.school1Entry = 3; v.status.school1Level = 0; }, {{13, 0xC0}}},
     {"白虎術 9 stores 0x89, 月術 9 0xC9", {}, nullptr,
-     [](CharaView &v) { v.school1Entry = 3; v.status[11] = 9; v.school2Entry = 2; v.status[12] = 9; },
+     [](CharaView &v) {
+         v.school1Entry = 3;
+         v.status.school1Level = 9;
+         v.school2Entry = 2;
+         v.status.school2Level = 9;
+     },
      {{13, 0x89}, {14, 0xC9}}},
     {"b14 0x85 shows 太陽術 5 and stores 0x05", {{14, 0x85}},
      [](const CharaView &v) {
          EXPECT_EQ(v.school2Entry, 1);
-         EXPECT_EQ(v.status[12], 5);
+         EXPECT_EQ(v.status.school2Level, 5);
      },
      nullptr, {{14, 0x05}}},
     {"b14 0x45 shows 月術 5 and stores 0xC5", {{14, 0x45}},
      [](const CharaView &v) {
          EXPECT_EQ(v.school2Entry, 2);
-         EXPECT_EQ(v.status[12], 5);
+         EXPECT_EQ(v.status.school2Level, 5);
      },
      nullptr, {{14, 0xC5}}},
     {"b14 0xC0 shows （なし） and stores 0x40", {{14, 0xC0}},
      [](const CharaView &v) { EXPECT_EQ(v.school2Entry, 0); }, nullptr, {{14, 0x40}}},
     {"second （なし） with level 30 stores 0x40", {{14, 0x05}}, nullptr,
-     [](CharaView &v) { v.school2Entry = 0; v.status[12] = 30; }, {{14, 0x40}}},
+     [](CharaView &v) { v.school2Entry = 0; v.status.school2Level = 30; }, {{14, 0x40}}},
     {"codes show equipment first, then techniques and spells",
      {{33, 1}, {36, 4}, {37, 5}, {40, 8}, {17, 9}, {24, 16}, {25, 17}, {32, 24}},
      [](const CharaView &v) {
@@ -149,9 +161,9 @@ const RecordCase kRecordCases[] = {
     {"values are stored modulo 256, HP modulo 65536", {}, nullptr,
      [](CharaView &v) {
          v.nameEntry = 300;
-         v.status[0] = 70000;
-         v.status[1] = -1;
-         v.status[2] = 260;
+         v.status.hp = 70000;
+         v.status.currentLp = -1;
+         v.status.currentWp = 260;
          v.codes[0] = 300;
          v.codes[9] = -2;
      },
@@ -159,7 +171,12 @@ const RecordCase kRecordCases[] = {
     // Unvalidated levels stay within their 6 bits and never reach a
     // neighbouring field or the school bits.
     {"a level above 63 keeps to its own field", {}, nullptr,
-     [](CharaView &v) { v.status[6] = 70; v.status[7] = 69; v.school1Entry = 2; v.status[11] = 70; },
+     [](CharaView &v) {
+         v.status.swordLevel = 70;
+         v.status.axeLevel = 69;
+         v.school1Entry = 2;
+         v.status.school1Level = 70;
+     },
      {{9, 0x86}, {10, 0x05}, {13, 0x06}}},
 };
 
@@ -303,18 +320,33 @@ TEST(PartyRecord, PartySizeByte)
             << "stored " << s.stored << ", entry " << s.entry;
 }
 
+// The status rows top to bottom, each with its own value: HP, LP, WP, max
+// WP, JP, max JP, then the sword, axe, spear, bow, martial arts and the two
+// school levels.
+TEST(PartyRecord, StatusRowsInTheirOrder)
+{
+    // Levels 17..20 packed six bits each from byte 10 on; schools with levels 21, 22.
+    const Record r = with(plainRecord(), {{2, 0x2C}, {3, 0x01}, {4, 11}, {5, 12}, {6, 13}, {7, 14}, {8, 15},
+                                          {9, 0x80 | 16}, {10, 0x91}, {11, 0x34}, {12, 0x51}, {13, 0x15}, {14, 0x16}});
+    const CharaView v = decodeCharaRecord(r);
+    const int expected[kStatusRowCount] = {300, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+    for (int row = 1; row <= kStatusRowCount; ++row)
+        EXPECT_EQ(statusValue(v.status, row), expected[row - 1]) << "row " << row;
+}
+
 TEST(PartyRecord, PresetsAndLimits)
 {
     const int limits[] = {0, 999, 99, 250, 250, 250, 250, 50, 50, 50, 50, 50, 50, 50, 0};
     for (int row = 0; row <= 14; ++row)
         EXPECT_EQ(statusLimit(row), limits[row]) << "row " << row;
 
-    std::array<int, kStatusRowCount> weakest;
-    weakest.fill(1);
-    EXPECT_EQ(statusPreset(1), weakest);
-    std::array<int, kStatusRowCount> strongest;
+    StatusValues weakest;
     for (int row = 1; row <= kStatusRowCount; ++row)
-        strongest[row - 1] = limits[row];
+        statusValue(weakest, row) = 1;
+    EXPECT_EQ(statusPreset(1), weakest);
+    StatusValues strongest;
+    for (int row = 1; row <= kStatusRowCount; ++row)
+        statusValue(strongest, row) = limits[row];
     for (int tag : {2, 0, 3})
         EXPECT_EQ(statusPreset(tag), strongest) << "tag " << tag;
 }

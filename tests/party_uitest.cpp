@@ -96,7 +96,7 @@ void expectShows(TFrmMain &w, const CharaView &v)
     QCOMPARE(control<QComboBox>(w, "cmbJutu1")->currentIndex(), v.school1Entry);
     QCOMPARE(control<QComboBox>(w, "cmbJutu2")->currentIndex(), v.school2Entry);
     for (int row = 1; row <= kStatusRowCount; ++row)
-        QCOMPARE(sGrid(w, 1)->cell(1, row), QString::number(v.status[static_cast<std::size_t>(row - 1)]));
+        QCOMPARE(sGrid(w, 1)->cell(1, row), QString::number(statusValue(v.status, row)));
     for (int row = 1; row <= kCodeRowCount; ++row) {
         const int code = v.codes[static_cast<std::size_t>(row - 1)];
         QCOMPARE(sGrid(w, 2)->cell(1, row), code == 255 ? QStringLiteral("-") : QString::number(code));

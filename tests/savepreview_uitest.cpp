@@ -90,12 +90,14 @@ private slots:
         const ConstSlotBytes slot = slotOne(w);
         const CharaView member = decodeCharaRecord(charaRecordAt(slot, 1));
         const SlotValuesView values = decodeSlotValues(slot);
+        const int starEntry = decodeListEntry(slot, slotvalues::star);
+        const int dialogueEntry = decodeListEntry(slot, slotvalues::dialogueType);
         QString expected;
         switch (kind) {
         case 0: {
-            const int hp = member.status[0] == 500 ? 400 : 500;
+            const int hp = member.status.hp == 500 ? 400 : 500;
             l.enterText(sGrid(w, 1), 1, 1, QString::number(hp));
-            expected = QStringLiteral("1番目 HP: %1 → %2").arg(member.status[0]).arg(hp);
+            expected = QStringLiteral("1番目 HP: %1 → %2").arg(member.status.hp).arg(hp);
             break;
         }
         case 1: {
@@ -113,16 +115,16 @@ private slots:
             break;
         }
         case 3: {
-            const QString money = values.edits[0] == 123 ? QStringLiteral("124") : QStringLiteral("123");
+            const QString money = values.money == 123 ? QStringLiteral("124") : QStringLiteral("123");
             numericEdit(w, 0)->setText(money);
-            expected = QStringLiteral("所持金: %1 → %2").arg(values.edits[0]).arg(money);
+            expected = QStringLiteral("所持金: %1 → %2").arg(values.money).arg(money);
             break;
         }
         case 4: {
             auto *star = control<QComboBox>(w, QStringLiteral("cmbSt01"));
-            const int entry = values.star == 0 ? 1 : 0;
+            const int entry = starEntry == 0 ? 1 : 0;
             star->setCurrentIndex(entry);
-            expected = QStringLiteral("宿星: %1 → %2").arg(star->itemText(values.star), star->itemText(entry));
+            expected = QStringLiteral("宿星: %1 → %2").arg(star->itemText(starEntry), star->itemText(entry));
             break;
         }
         case 5: {
@@ -183,9 +185,9 @@ private slots:
         }
         case 10: {
             auto *dialogue = control<QComboBox>(w, QStringLiteral("cmbCharaMsg"));
-            const int entry = values.dialogue == 0 ? 1 : 0;
+            const int entry = dialogueEntry == 0 ? 1 : 0;
             dialogue->setCurrentIndex(entry);
-            expected = QStringLiteral("台詞タイプ設定: %1 → %2").arg(dialogue->itemText(values.dialogue),
+            expected = QStringLiteral("台詞タイプ設定: %1 → %2").arg(dialogue->itemText(dialogueEntry),
                                                                  dialogue->itemText(entry));
             break;
         }
