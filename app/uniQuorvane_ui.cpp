@@ -153,7 +153,7 @@ void TFrmMain::buildPanels()
     using enum TSlotCommands::SlotPair;
     m_commands->setPanels({
         {Settings, 0, partySize, {}},
-        {Settings, 1, nullptr, [items] { return new TSlotValuesPanel(items); }},
+        {Settings, 1, nullptr, [items] { return new TSlotValuesPanel(items); }, TSlotValuesPanel::storeUnbuilt},
         {Settings, 1, nullptr, [items] { return new THeroPanel(items); }, keepsTheSlot},
         {Settings, 2, nullptr, [other] { return new TDialoguePanel(other); }, keepsTheSlot},
         {Settings, 1, nullptr, [this, items] { return new TInventoryPanel(items, *m_grids); }, keepsTheSlot},

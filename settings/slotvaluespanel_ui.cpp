@@ -66,6 +66,11 @@ void TSlotValuesPanel::collectSlot(SlotBytes slot)
     encodeSlotValues(view, slot);
 }
 
+void TSlotValuesPanel::storeUnbuilt(SlotBytes slot)
+{
+    encodeSlotValues(normalisedSlotValues(decodeSlotValues(slot)), slot);
+}
+
 void TSlotValuesPanel::resetToEmpty()
 {
     for (TNumericEdit *edit : m_numericEdit)

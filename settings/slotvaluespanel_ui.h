@@ -18,6 +18,9 @@ public:
 
     void showSlot(quorvane::ConstSlotBytes slot) override;
     void collectSlot(quorvane::SlotBytes slot) override;
+    // What collectSlot stores while the panel is not built: the values as
+    // the edits would show them (cut to their limits).
+    static void storeUnbuilt(quorvane::SlotBytes slot);
     void resetToEmpty() override;
     void setAccessibleNames() override;
     void describeChanges(TChangeList &changes) const override;

@@ -57,7 +57,12 @@ public:
         changes.value(m_name, QString::number(changes.before()[m_byte]), QString::number(changes.after()[m_byte]),
                       slotlayout::Range{m_byte, 1});
     }
-    void describeAtSave(TChangeList &) const override { m_log << m_name + QStringLiteral(".describeAtSave"); }
+    void describeAtSave(TChangeList &changes) const override
+    {
+        m_log << m_name + QStringLiteral(".describeAtSave");
+        if (changes.differs(slotlayout::Range{m_byte + 1, 1}))
+            changes.line(m_name + QStringLiteral(" at the save"), slotlayout::Range{m_byte + 1, 1});
+    }
 
     std::uint8_t m_shown = 0;
 
@@ -94,8 +99,10 @@ constexpr std::size_t kFirstPageByte = 0x300;
 constexpr std::size_t kLatePageByte = 0x310;
 constexpr std::size_t kTechniquesByte = 0x320;
 
-// Three stubs in the order of a table: the settings and the member on the
-// first page (built), the techniques on the second page (built late).
+// Stubs in the order of a table: the settings and the member on the first
+// page (built), another settings panel and the techniques on the second page
+// (built late). With `rules`, the rows of the late panels can save their part
+// unbuilt (the rules record their calls).
 struct Commands {
     Log log;
     FakePrompter prompter;
@@ -107,8 +114,18 @@ struct Commands {
     StubPanel *techniques = nullptr;
     std::vector<std::unique_ptr<TSlotPanel>> owned;
 
-    explicit Commands(std::uint8_t lateLimit = 0xFF)
+    explicit Commands(std::uint8_t lateLimit = 0xFF, bool rules = false)
     {
+        const auto rule = [this, rules](const QString &name) -> std::function<void(SlotBytes)> {
+            if (!rules)
+                return {};
+            return [this, name](SlotBytes) { log << name; };
+        };
+        const auto describeRule = [this, rules](const QString &name) -> std::function<void(TChangeList &)> {
+            if (!rules)
+                return {};
+            return [this, name](TChangeList &) { log << name; };
+        };
         owned.emplace_back(settings);
         owned.emplace_back(member);
         using enum TSlotCommands::SlotPair;
@@ -120,7 +137,8 @@ struct Commands {
                  owned.emplace_back(late);
                  log << QStringLiteral("late.made");
                  return late;
-             }},
+             },
+             rule("late.rule"), rule("late.ruleAtSave"), describeRule("late.ruleDescribe")},
             {Member, 0, member, {}},
             {Techniques, 1, nullptr,
              [this] {
@@ -128,7 +146,8 @@ struct Commands {
                  owned.emplace_back(techniques);
                  log << QStringLiteral("techniques.made");
                  return techniques;
-             }},
+             },
+             rule("techniques.rule"), rule("techniques.ruleAtSave"), describeRule("techniques.ruleDescribe")},
         });
         QFile sample(QStringLiteral(QV_SAMPLE_SAVE));
         if (!sample.open(QIODevice::ReadOnly))
@@ -151,23 +170,24 @@ private slots:
     void commandsRunThePanelsInTheirOrder_data()
     {
         QTest::addColumn<bool>("secondPageBuilt");
+        QTest::addColumn<bool>("rules");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("expected");
         const QStringList builtEnable{"settings.enable", "late.enable", "member.enable", "techniques.enable"};
         QTest::newRow("load, first page only")
-            << false << "load" << QStringList{"settings.enable", "member.enable", "settings.show", "member.show"};
+            << false << false << "load" << QStringList{"settings.enable", "member.enable", "settings.show", "member.show"};
         QTest::newRow("load, both pages")
-            << true << "load"
+            << true << false << "load"
             << builtEnable + QStringList{"settings.show", "late.show", "member.show", "techniques.show"};
         QTest::newRow("switch, first page only")
-            << false << "switch"
+            << false << false << "switch"
             << QStringList{"member.collect", "settings.collect", "member.show", "settings.show"};
         QTest::newRow("switch, both pages")
-            << true << "switch"
+            << true << false << "switch"
             << QStringList{"techniques.collect", "member.collect", "settings.collect", "late.collect",
                            "techniques.show",    "member.show",    "settings.show",    "late.show"};
         QTest::newRow("save, first page only")
-            << false << "save"
+            << false << false << "save"
             << QStringList{"late.made",          "techniques.made",  "late.reset",       "techniques.reset",
                            "late.enable",        "techniques.enable", "late.show",       "techniques.show",
                            "techniques.collect", "member.collect",   "settings.collect", "late.collect",
@@ -175,13 +195,22 @@ private slots:
                            "settings.describe",  "member.describe",  "late.describe",    "techniques.describe",
                            "settings.describeAtSave", "late.describeAtSave", "member.describeAtSave",
                            "techniques.describeAtSave"};
+        // The late rows' rules stand for their panels: nothing is built.
+        QTest::newRow("save, first page only, rules for the late rows")
+            << false << true << "save"
+            << QStringList{"techniques.rule",   "member.collect",          "settings.collect",
+                           "late.rule",         "settings.atSave",         "late.ruleAtSave",
+                           "member.atSave",     "techniques.ruleAtSave",   "settings.describe",
+                           "member.describe",   "settings.describeAtSave", "late.ruleDescribe",
+                           "member.describeAtSave", "techniques.ruleDescribe"};
     }
     void commandsRunThePanelsInTheirOrder()
     {
         QFETCH(bool, secondPageBuilt);
+        QFETCH(bool, rules);
         QFETCH(QString, command);
         QFETCH(QStringList, expected);
-        Commands c;
+        Commands c(0xFF, rules);
         if (secondPageBuilt)
             c.commands.buildPage(1);
         if (command != QStringLiteral("load")) {
@@ -198,6 +227,7 @@ private slots:
             c.prompter.answers.push_back(true);
             c.commands.save();
             QCOMPARE(c.fileIo.writes.size(), std::size_t(1));
+            QCOMPARE(c.commands.allPagesBuilt(), !rules);
         }
         QCOMPARE(c.log, expected);
         if (command == QStringLiteral("load"))
