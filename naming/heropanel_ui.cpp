@@ -41,7 +41,13 @@ THeroPanel::THeroPanel(QWidget *page) : QGroupBox(QStringLiteral("主人公設�
     }
     m_btnRename = button(this, "btnRename", 90, 16, 18, 16, QStringLiteral("..."));
     connect(m_btnRename, &QPushButton::clicked, this, [this] { btnRenameClick(); });
-    m_frmName = new TFrmName(window());
+}
+
+TFrmName &THeroPanel::nameDialog()
+{
+    if (!m_frmName)
+        m_frmName = new TFrmName(window());
+    return *m_frmName;
 }
 
 void THeroPanel::showSlot(ConstSlotBytes slot)
@@ -66,7 +72,7 @@ void THeroPanel::collectSlot(SlotBytes slot)
 
 void THeroPanel::btnRenameClick()
 {
-    if (const std::optional<NameChoice> chosen = m_frmName->askName(m_editCharaName->text(), m_nameCodes))
+    if (const std::optional<NameChoice> chosen = nameDialog().askName(m_editCharaName->text(), m_nameCodes))
         takeName(chosen->text, chosen->codes);
 }
 

@@ -21,7 +21,6 @@ class THeroPanel : public QGroupBox, public TSlotPanel {
     Q_OBJECT
 public:
     QWidget *asWidget() override { return this; }
-    // The name dialog belongs to the page's window.
     explicit THeroPanel(QWidget *page);
 
     void showSlot(quorvane::ConstSlotBytes slot) override;
@@ -33,6 +32,8 @@ public:
 
     // Asks the name dialog and takes the name it returns, if any.
     void btnRenameClick();
+    // The name dialog, a child of the page's window, made when first needed.
+    TFrmName &nameDialog();
 
     quorvane::NameCodes nameCodes() const { return m_nameCodes; }
     // Shows `text` and holds `codes` as the name, until the slot is collected.

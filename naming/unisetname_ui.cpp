@@ -2,6 +2,7 @@
 #include "naming/unisetname_ui.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QValidator>
 
 #include "controls/designed_ui.h"
@@ -117,12 +119,30 @@ QString widestName(const QFont &font)
     if (const auto known = measured.constFind(font.key()); known != measured.cend())
         return *known;
     const QFontMetricsF metrics(font);
-    QString widest;
-    qreal width = -1;
+    // Each glyph once, in code order (codes 0..80 all show "△"). A lone
+    // character's advance, read without shaping, leaves the few glyphs that
+    // can be the widest; those are measured as the field shows text, and the
+    // first of the widest in code order is the one.
+    QStringList glyphs;
+    QSet<QString> seen;
+    std::vector<qreal> advances;
     for (int code = 0; code <= 255; ++code) {
         const QString glyph = fromShiftJis(nameGlyph(code));
-        if (const qreal w = metrics.horizontalAdvance(glyph); w > width) {
-            widest = glyph;
+        if (seen.contains(glyph))
+            continue;
+        seen.insert(glyph);
+        glyphs << glyph;
+        advances.push_back(glyph.size() == 1 ? metrics.horizontalAdvance(glyph.front()) : metrics.horizontalAdvance(glyph));
+    }
+    const qreal most = *std::max_element(advances.begin(), advances.end());
+    constexpr qreal kShapingMargin = 2.0; // pixels between an advance read alone and shaped
+    QString widest;
+    qreal width = -1;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (advances[static_cast<std::size_t>(i)] < most - kShapingMargin)
+            continue;
+        if (const qreal w = metrics.horizontalAdvance(glyphs[i]); w > width) {
+            widest = glyphs[i];
             width = w;
         }
     }

@@ -191,7 +191,8 @@ int selectedSlot(TFrmMain &w) { return w.slotCommands().session().slotNumber(); 
 int shownMember(TFrmMain &w) { return control<TPartyPanel>(w, QStringLiteral("partyPanel"))->shownMember(); }
 int techniqueMode(TFrmMain &w) { return control<TTechniquesPanel>(w, QStringLiteral("grp6"))->mode(); }
 std::array<std::uint8_t, 8> nameCodes(TFrmMain &w) { return control<THeroPanel>(w, QStringLiteral("grp4"))->nameCodes(); }
-QDialog &nameDialog(TFrmMain &w) { return *control<QDialog>(w, QStringLiteral("FrmName")); }
+// Made when first asked for, as the rename button asks for it.
+QDialog &nameDialog(TFrmMain &w) { return control<THeroPanel>(w, QStringLiteral("grp4"))->nameDialog(); }
 int pickerGrid(TFrmMain &w)
 {
     // The number in the served grid's name: 2 for sGrid2, 3 for sGrid3.
