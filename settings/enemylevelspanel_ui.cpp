@@ -53,10 +53,7 @@ void TEnemyLevelsPanel::resetToEmpty()
     }
 }
 
-void TEnemyLevelsPanel::setAccessibleNames()
-{
-    nameControls(QStringLiteral("敵LV"));
-}
+void TEnemyLevelsPanel::setAccessibleNames() { nameControls(QStringLiteral("敵LV")); }
 
 void TEnemyLevelsPanel::describeChanges(TChangeList &changes) const
 {
@@ -66,6 +63,6 @@ void TEnemyLevelsPanel::describeChanges(TChangeList &changes) const
         const auto i = static_cast<std::size_t>(r - 1);
         if (changes.differs({slotlayout::enemyLevels.at(i), 1}))
             changes.value(m_grid->cell(1, 0) + u' ' + m_grid->cell(0, r).trimmed(), QString::number(a.levels[i]),
-                      QString::number(b.levels[i]), {slotlayout::enemyLevels.at(i), 1});
+                          QString::number(b.levels[i]), {slotlayout::enemyLevels.at(i), 1});
     }
 }

@@ -70,10 +70,7 @@ void TInventoryPanel::resetToEmpty()
     }
 }
 
-void TInventoryPanel::setAccessibleNames()
-{
-    nameControls(QStringLiteral("アイテム名"));
-}
+void TInventoryPanel::setAccessibleNames() { nameControls(QStringLiteral("アイテム名")); }
 
 void TInventoryPanel::describeChanges(TChangeList &changes) const
 {

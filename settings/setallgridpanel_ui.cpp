@@ -19,8 +19,8 @@ TSetAllGridPanel::TSetAllGridPanel(QWidget *page, TGridEdits &grids, const quorv
 {
     setObjectName(QLatin1String(design.panel));
     const QRect &g = design.gridRect;
-    m_grid = grid(this, design.grid, d.columnCount(), design.gridRows, g.x(), g.y(), g.width(), g.height(),
-                  {d.widths[0]});
+    m_grid =
+        grid(this, design.grid, d.columnCount(), design.gridRows, g.x(), g.y(), g.width(), g.height(), {d.widths[0]});
     const QRect &box = design.groupRect;
     m_group = group(this, design.group, box.x(), box.y(), box.width(), box.height(), design.groupTitle);
     m_label = label(m_group, design.label, design.labelAt.x(), design.labelAt.y(), design.labelText);

@@ -267,7 +267,8 @@ private slots:
         f.moveTo(g, col, row);
         QVERIFY(g->editing());
         const auto send = [&] {
-            QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, text, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, text,
+                                ctrl ? Qt::ControlModifier : Qt::NoModifier);
         };
         send();
         QVERIFY(!openEditor(g));
