@@ -134,9 +134,7 @@ public:
                 m_grid->moveFocusFromGrid(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
                 return true;
             }
-            const QString text = key->text();
-            if (text.size() == 1 && !(key->modifiers() & Qt::ControlModifier) &&
-                !m_grid->acceptsKey(editor->col, text.at(0)))
+            if (!m_grid->keyReachesCell(editor->col, key))
                 return true;
         }
         return QStyledItemDelegate::eventFilter(watched, event);
@@ -245,20 +243,20 @@ void TStringGrid::setRowTextLimit(int row, int limit)
 
 int TStringGrid::rowTextLimit(int row) const { return row < m_rowTextLimits.size() ? m_rowTextLimits[row] : 0; }
 
-void TStringGrid::setColumnKeys(int col, const QString &accepted)
-{
-    if (m_columnKeys.size() <= col)
-        m_columnKeys.resize(col + 1);
-    m_columnKeys[col] = accepted;
-}
+void TStringGrid::setKeyRule(KeyRule rule) { m_keyRule = std::move(rule); }
 
-bool TStringGrid::acceptsKey(int col, QChar key) const
+bool TStringGrid::acceptsKey(int col, char32_t ch) const { return !m_keyRule || m_keyRule(col, ch); }
+
+bool TStringGrid::keyReachesCell(int col, const QKeyEvent *event) const
 {
-    if (!key.isPrint())
-        return true; // control characters always pass
-    if (col >= m_columnKeys.size() || !m_columnKeys[col])
-        return true;
-    return m_columnKeys[col]->contains(key);
+    const bool command = event->modifiers() & Qt::ControlModifier;
+    for (const char32_t ch : event->text().toUcs4()) {
+        if (QChar::category(ch) == QChar::Other_Control || (command && ch < 0x80))
+            continue;
+        if (!acceptsKey(col, ch))
+            return false;
+    }
+    return true;
 }
 
 void TStringGrid::setColAlignment(int col, Qt::Alignment alignment)
@@ -420,8 +418,7 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
         if (edit(currentIndex(), AnyKeyPressed, event))
             return;
     }
-    const QString text = event->text();
-    if (text.size() == 1 && !(event->modifiers() & Qt::ControlModifier) && !acceptsKey(col(), text.at(0))) {
+    if (!keyReachesCell(col(), event)) {
         event->accept();
         return;
     }

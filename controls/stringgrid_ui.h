@@ -18,14 +18,14 @@
 // focus on as Tab on the grid does.
 //
 // What the grid decides by itself is set up front: the editor's text limit of
-// each row, the printable characters each column takes, and the alignment of
-// each column's cells.
+// each row, the characters each column takes, and the alignment of each
+// column's cells.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QTableWidget>
-#include <optional>
+#include <functional>
 
 class TStringGrid : public QTableWidget {
     Q_OBJECT
@@ -67,11 +67,16 @@ public:
     // limit of their own take any number.
     void setRowTextLimit(int row, int limit);
     int rowTextLimit(int row) const;
-    // The printable characters a column's cells take (typed on the grid or
-    // in the editor); a column not set takes every character. Control
-    // characters always pass.
-    void setColumnKeys(int col, const QString &accepted);
-    bool acceptsKey(int col, QChar key) const;
+    // Which characters a column's cells take, typed on the grid or in the
+    // editor; without a rule every character is taken.
+    using KeyRule = std::function<bool(int col, char32_t ch)>;
+    void setKeyRule(KeyRule rule);
+    bool acceptsKey(int col, char32_t ch) const;
+    // Whether `event` may reach the text of a cell in `col`: each character
+    // it carries is one the column takes, or one the editor never writes
+    // (the control characters of Backspace, Delete, Enter, Escape and
+    // Ctrl+letter, and the letter of a Ctrl command such as Ctrl+V).
+    bool keyReachesCell(int col, const QKeyEvent *event) const;
     // Horizontal alignment of a column's data cells (left when not set).
     void setColAlignment(int col, Qt::Alignment alignment);
     Qt::Alignment colAlignment(int col) const;
@@ -107,7 +112,7 @@ private:
     bool m_quiet = false;
     bool m_clickReported = false; // clicked already emitted during the current mouse press
     QList<int> m_rowTextLimits;      // by row; 0 for no limit
-    QList<std::optional<QString>> m_columnKeys; // by column; none takes every character
+    KeyRule m_keyRule;
     QList<Qt::Alignment> m_colAlignments;
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 16;

@@ -5,14 +5,6 @@
 
 #include "platform/text.h"
 
-namespace {
-
-// Stands for a character that Shift-JIS cannot encode: "△", a two-byte
-// character of its own.
-constexpr std::string_view kNoShiftJis = "\x81\xA2";
-
-} // namespace
-
 QString u8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 qsizetype characterLength(QStringView text, qsizetype at)
@@ -28,8 +20,7 @@ std::string toShiftJis(QStringView text)
         // A lone surrogate is no character; encoded, it is U+FFFD, which
         // Shift-JIS lacks.
         const char32_t code = n == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        const auto bytes = platform::utf8ToShiftJis(platform::utf8Encode(code));
-        out += bytes && !bytes->empty() ? *bytes : std::string(kNoShiftJis);
+        out += platform::shiftJisOfChar(code);
         i += n;
     }
     return out;

@@ -18,11 +18,10 @@ void TGridEdits::attach(TStringGrid *grid, const GridDescription &d)
     for (int col = 0; col < d.columnCount(); ++col)
         grid->setColWidth(col, d.columnWidth(col, scrollBar));
     for (int row = 1; row < grid->rowCount(); ++row)
-        grid->setRowTextLimit(row, sGridGetEditText(d, row));
-    for (int col = 1; col < grid->colCount(); ++col) {
-        grid->setColumnKeys(col, sGridKeyPress(d, col));
-        grid->setColAlignment(col, sGridDrawCell(d, col));
-    }
+        grid->setRowTextLimit(row, editorTextLimit(d, row));
+    grid->setKeyRule(acceptedKeys(d));
+    for (int col = 1; col < grid->colCount(); ++col)
+        grid->setColAlignment(col, columnAlignment(d, col));
     connect(grid, &TStringGrid::clicked, this, [this, grid, &d] { sGridClick(grid, d); });
     connect(grid, &TStringGrid::editTextChanged, this, [this, grid, &d](int col, int row, const QString &text, bool ends) {
         sGridSetEditText(grid, d, col, row, text, ends);
@@ -32,11 +31,14 @@ void TGridEdits::attach(TStringGrid *grid, const GridDescription &d)
         m_pickers.attach(grid, d);
 }
 
-int TGridEdits::sGridGetEditText(const GridDescription &d, int row) { return gridTextLimit(d, row); }
+int TGridEdits::editorTextLimit(const GridDescription &d, int row) { return gridTextLimit(d, row); }
 
-QString TGridEdits::sGridKeyPress(const GridDescription &d, int col) { return u8(gridColumnKeys(d, col)); }
+std::function<bool(int, char32_t)> TGridEdits::acceptedKeys(const GridDescription &d)
+{
+    return [&d](int col, char32_t ch) { return gridAcceptsKey(d, col, ch); };
+}
 
-Qt::Alignment TGridEdits::sGridDrawCell(const GridDescription &d, int col)
+Qt::Alignment TGridEdits::columnAlignment(const GridDescription &d, int col)
 {
     // Every data row of a column alike; the header row is the grid's own.
     switch (gridCellAlignment(d, col, 1)) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "grids/gridrules.h"
 
@@ -22,11 +23,11 @@ public:
     void attach(TStringGrid *grid, const quorvane::GridDescription &description);
 
     // What the grid decides by itself, set when it is attached: the most
-    // characters the editor of a cell in `row` takes, the printable
-    // characters a column's cells take, and its cells' alignment.
-    static int sGridGetEditText(const quorvane::GridDescription &d, int row);
-    static QString sGridKeyPress(const quorvane::GridDescription &d, int col);
-    static Qt::Alignment sGridDrawCell(const quorvane::GridDescription &d, int col);
+    // characters the editor of a cell in `row` takes, the characters each
+    // column's cells take, and a column's alignment.
+    static int editorTextLimit(const quorvane::GridDescription &d, int row);
+    static std::function<bool(int col, char32_t ch)> acceptedKeys(const quorvane::GridDescription &d);
+    static Qt::Alignment columnAlignment(const quorvane::GridDescription &d, int col);
     void sGridClick(TStringGrid *grid, const quorvane::GridDescription &d);
     void sGridSetEditText(TStringGrid *grid, const quorvane::GridDescription &d, int col, int row,
                           const QString &text, bool ends);

@@ -64,7 +64,8 @@ int gridTextLimit(const GridDescription &grid, int row);
 // code column; a name column takes none.
 std::string_view gridColumnKeys(const GridDescription &grid, int col);
 
-// Whether a typed printable character reaches the cell.
+// Whether a character a key types reaches a cell of column `col`: one of
+// gridColumnKeys, never a control, format or other invisible character.
 bool gridAcceptsKey(const GridDescription &grid, int col, char32_t ch);
 
 // The value an edited cell keeps, from the value of its text (cellValue):

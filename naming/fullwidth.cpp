@@ -33,10 +33,10 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 // The Shift-JIS bytes of one character when they are exactly two, else "△".
 SjisChar encodeTwoByte(char32_t c)
 {
-    const auto bytes = platform::utf8ToShiftJis(platform::utf8Encode(c));
-    if (!bytes || bytes->size() != 2)
+    const std::string bytes = platform::shiftJisOfChar(c);
+    if (bytes.size() != 2)
         return kNoGlyph;
-    return {static_cast<std::uint8_t>((*bytes)[0]), static_cast<std::uint8_t>((*bytes)[1])};
+    return {static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1])};
 }
 
 // A run of one-byte characters (a lead byte without its trail byte among

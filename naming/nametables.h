@@ -18,7 +18,8 @@ inline constexpr int kBlankNameCode = 80;            // shows as the ideographic
 inline constexpr int kFirstGlyphCode = 81;           // codes 81..255 have a glyph
 inline constexpr int kIdeographicSpaceCode = 230;    // same glyph as the blank
 inline constexpr SjisChar kIdeographicSpace{0x81, 0x40};
-inline constexpr SjisChar kNoGlyph{0x81, 0xA2};      // "△": codes 0..79
+inline constexpr SjisChar kNoGlyph{static_cast<std::uint8_t>(platform::kShiftJisStandIn[0]),
+                                   static_cast<std::uint8_t>(platform::kShiftJisStandIn[1])}; // "△": codes 0..79
 
 // nameGlyphTable[code - 81] is the glyph of code 81..255.
 inline constexpr std::array<SjisChar, 175> nameGlyphTable{{

@@ -63,6 +63,12 @@ std::optional<Utf8Char> utf8Decode(std::string_view text, std::size_t at)
     return Utf8Char{code, length};
 }
 
+std::string shiftJisOfChar(char32_t code)
+{
+    const auto bytes = utf8ToShiftJis(utf8Encode(code));
+    return bytes && !bytes->empty() ? *bytes : std::string(kShiftJisStandIn);
+}
+
 bool isUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {

@@ -18,6 +18,14 @@ std::optional<std::string> utf8ToShiftJis(std::string_view utf8);
 // The UTF-8 form of Shift-JIS bytes; nullopt when the bytes are not Shift-JIS.
 std::optional<std::string> shiftJisToUtf8(std::string_view sjis);
 
+// "△" (81 A2), a two-byte character of its own: what a character without a
+// Shift-JIS form becomes where text is encoded one character at a time.
+inline constexpr std::string_view kShiftJisStandIn = "\x81\xA2";
+
+// The Shift-JIS bytes of one character, one or two; kShiftJisStandIn for a
+// character Shift-JIS cannot encode (a surrogate, which is U+FFFD, too).
+std::string shiftJisOfChar(char32_t code);
+
 // The bytes of the Shift-JIS character that starts with byte `first`: 2 for
 // a lead byte (81..9F, E0..FC), which takes the next byte with it whatever
 // that is, else 1.

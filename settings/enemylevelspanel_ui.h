@@ -3,16 +3,9 @@
 // command of grp7.
 #pragma once
 
-#include "controls/panel_ui.h"
+#include "settings/setallgridpanel_ui.h"
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class TGridEdits;
-class TNumericEdit;
-class TStringGrid;
-
-class TEnemyLevelsPanel : public TPagePanel, public TSlotPanel {
+class TEnemyLevelsPanel : public TSetAllGridPanel {
     Q_OBJECT
 public:
     QWidget *asWidget() override { return this; }
@@ -21,16 +14,10 @@ public:
     void showSlot(quorvane::ConstSlotBytes slot) override;
     void collectSlot(quorvane::SlotBytes slot) override;
     void resetToEmpty() override;
-    void enableForFile() override;
     void setAccessibleNames() override;
     void describeChanges(TChangeList &changes) const override;
 
-    void btnSetLevelClick();
-
 private:
-    TStringGrid *m_sGrid4 = nullptr;
-    QGroupBox *m_grp7 = nullptr;
-    QLabel *m_lblSt15 = nullptr;
-    QPushButton *m_btnSetLevel = nullptr;
-    TNumericEdit *m_numericEdit9 = nullptr;
+    // btnSetLevel: every category gets the level.
+    void setAll(const QString &level) override;
 };

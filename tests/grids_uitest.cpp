@@ -68,7 +68,7 @@ private slots:
         QString first;
         for (int r = 1; r < g->rowCount() && first.isEmpty(); ++r) {
             const QString text = g->cell(col, r);
-            if (r != row && !text.isEmpty() && g->acceptsKey(col, text.at(0)))
+            if (r != row && !text.isEmpty() && g->acceptsKey(col, text.at(0).unicode()))
                 first = text.left(1);
         }
         QVERIFY2(!first.isEmpty(), "no row to jump to");
@@ -233,6 +233,54 @@ private slots:
             QTRY_VERIFY(!openEditor(g));
             QCOMPARE(g->cell(1, 2), QStringLiteral("300"));
         }
+    }
+
+    // A key reaches a cell only with characters its column takes, typed on
+    // the grid (where it would open the editor) or in the open editor, held
+    // with Ctrl or not. Invisible format characters, private-use ones and
+    // characters beyond the basic plane are no digits either.
+    void onlyTheColumnsCharactersReachACell_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ctrl");
+        QTest::newRow("sGrid4 zero-width space") << 4 << 1 << 2 << QStringLiteral("\u200B") << false;
+        QTest::newRow("sGrid3 code, soft hyphen") << 3 << 1 << 2 << QStringLiteral("\u00AD") << false;
+        QTest::newRow("sGrid1 private use") << 1 << 1 << 3 << QStringLiteral("\uE000") << false;
+        QTest::newRow("sGrid3 count, Ctrl with a joiner") << 3 << 2 << 4 << QStringLiteral("\u200D") << true;
+        QTest::newRow("sGrid2 code, beyond the basic plane") << 2 << 1 << 3 << QStringLiteral("\U0001F600") << false;
+        QTest::newRow("sGrid4 a digit and a letter in one key") << 4 << 1 << 2 << QStringLiteral("1a") << false;
+    }
+    void onlyTheColumnsCharactersReachACell()
+    {
+        QFETCH(int, grid);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(bool, ctrl);
+        Loaded f;
+        QVERIFY(f.ready());
+        TStringGrid *g = sGrid(f.w, grid);
+        g->setCell(col, row, QStringLiteral("9"));
+        f.moveTo(g, col, row);
+        QVERIFY(g->editing());
+        const auto send = [&] {
+            QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, text,
+                                ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        };
+        send();
+        QVERIFY(!openEditor(g));
+        typeText(QStringLiteral("1"));
+        QLineEdit *editor = openEditor(g);
+        QVERIFY(editor);
+        send();
+        typeText(QStringLiteral("2"));
+        QCOMPARE(editor->text(), QStringLiteral("12"));
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->cell(col, row), QStringLiteral("12"));
     }
 
     void aCancelledEditDoesNotEndTheNext()

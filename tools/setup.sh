@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libicu-dev libbenchmark-dev
   fonts-ipafont-gothic xvfb xauth
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
-  clang-14 libclang-rt-14-dev valgrind
+  clang-14 libclang-rt-14-dev clang-format-14 valgrind
   bindfs
   adwaita-qt6 # a style the window tests run under too
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0
