@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/savepreview_ui.h"
 
+#include <algorithm>
+
 #include "controls/changes_ui.h"
 
 using namespace quorvane;
@@ -31,14 +33,18 @@ QString describeSave(const SavePreview &preview, ConstSlotBytes onDisk, ConstSlo
     }
     for (const SavePreview::Describe &describe : preview.atSave)
         describe(changes);
-    const bool onlyChecksum = changes.changeCount() == 0 && changes.unexplainedBytes().empty();
+    // Bytes no line explains; the checksum's are explained below.
+    const std::vector<std::size_t> unexplained = changes.unexplainedBytes();
+    const bool onlyChecksum = changes.changeCount() == 0 && unexplained.empty();
     if (changes.differs(slotlayout::checksum))
         changes.line(QStringLiteral("チェックサム: %1 → %2")
                          .arg(TChangeList::hex(onDisk, slotlayout::checksum),
                               TChangeList::hex(written, slotlayout::checksum)),
                      slotlayout::checksum);
     if (everyByteExplained)
-        *everyByteExplained = changes.unexplainedBytes().empty();
+        *everyByteExplained = std::all_of(unexplained.begin(), unexplained.end(), [](std::size_t at) {
+            return at >= slotlayout::checksum.first() && at < slotlayout::checksum.end();
+        });
     if (onlyChecksum)
         return (head + QStringList{QStringLiteral("チェックサムのほかに変わるところはありません。")}).join(u'\n');
     return (head + changes.lines(kDetailLineLimit)).join(u'\n');
