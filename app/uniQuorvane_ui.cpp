@@ -53,7 +53,7 @@ TFrmMain::TFrmMain(QStringList arguments, TPrompter *prompter, TSaveFileIo *file
     m_fileIo = fileIo;
 
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowTitle(appTitle());
     setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

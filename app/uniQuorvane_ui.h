@@ -9,6 +9,7 @@
 // in the order of one table.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -31,7 +32,9 @@ class QIcon;
 class TSaveFileIo;
 class TSlotPanel;
 
-inline constexpr auto kAppTitle = "Quorvane セーブ変更ツール";
+inline constexpr auto kAppTitle = QT_TRANSLATE_NOOP("TFrmMain", "Quorvane セーブ変更ツール");
+// The program's title in the window's language.
+inline QString appTitle() { return QCoreApplication::translate("TFrmMain", kAppTitle); }
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
