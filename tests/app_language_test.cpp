@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ const LanguageCase kCases[] = {
     {"LanguagesThatStartLikeJapanese", {"jv-ID", "jam", "", "en"}, UiLanguage::English},
     {"SystemCLocaleAfterLanguageVariable", {"en", "C"}, UiLanguage::English},
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const LanguageCase &c, std::ostream *out) { *out << c.name; }
 
 class ChooseUiLanguage : public testing::TestWithParam<LanguageCase> {};
 
