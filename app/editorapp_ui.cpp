@@ -4,10 +4,8 @@
 #include "app/editorapp_ui.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 #ifdef _WIN32
 #include <QWinEventNotifier>
 #else
@@ -22,6 +20,7 @@
 
 #include "app/appicon_ui.h"
 #include "app/commandline_ui.h"
+#include "app/language_ui.h"
 #include "app/prompter_ui.h"
 #include "gamedata/usergametexts_ui.h"
 #include "platform/instance.h"
@@ -29,8 +28,6 @@
 #include "app/uniQuorvane_ui.h"
 
 namespace {
-
-QString appTitle() { return QString::fromUtf8(kAppTitle); }
 
 // Exceptions thrown inside an event handler are shown and the loop goes on.
 class TApplication : public QApplication {
@@ -49,32 +46,15 @@ public:
     }
 };
 
-} // namespace
-
-void loadJapaneseTranslations(QApplication &app)
-{
-    // Qt's own texts (message-box buttons, the open dialog) in Japanese,
-    // whatever the system locale.
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const char *name : {"qtbase_ja", "qt_ja"}) {
-        auto *translator = new QTranslator(&app);
-        if (translator->load(QString::fromLatin1(name), dir))
-            QApplication::installTranslator(translator);
-        else
-            delete translator;
-    }
-}
-
-namespace {
-
 // An unguarded start is said in the window too, once it is shown: started
 // from a menu, the editor has no terminal to read standard error.
 void reportUnguardedStart(TFrmMain &frmMain, const std::string &problem)
 {
     if (problem.empty())
         return;
-    const QString text = QStringLiteral("二重起動を防ぐロックを作れないため、ロックなしで起動しました。"
-                                        "同じユーザーのほかのコピーと同時に使わないでください。\n原因: %1")
+    const QString text = QCoreApplication::translate("EditorApp",
+                                                     "二重起動を防ぐロックを作れないため、ロックなしで起動しました。"
+                                                     "同じユーザーのほかのコピーと同時に使わないでください。\n原因: %1")
                              .arg(QString::fromLocal8Bit(problem));
     QTimer::singleShot(0, &frmMain, [&frmMain, text] { frmMain.prompter().showError(&frmMain, text); });
 }
@@ -159,8 +139,9 @@ int runEditor(int argc, char *argv[], const std::function<void(TFrmMain &)> &bef
     TApplication app(qtArgc, qtArgv.data());
     QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
     QApplication::setWindowIcon(applicationIcon()); // the name dialog's too
+    // The window's language and Qt's own texts in it, for the whole run.
+    const TWindowTranslations translations(quorvane::chooseUiLanguage(preferredUiLanguages()));
     try {
-        loadJapaneseTranslations(app);
         // The window's lists are filled from the tables when it is built.
         const QString gameTextFaults = loadUserGameTexts(userGameTextFolder());
         const std::unique_ptr<TFrmMain> frmMain = TFrmMain::build(commandLine.files);

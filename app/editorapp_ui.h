@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class QApplication;
 class QString;
 class SingleInstanceGuard;
 class TFrmMain;
@@ -22,7 +21,3 @@ void bringToFrontOnRequest(SingleInstanceGuard &guard, TFrmMain &frmMain);
 // window's prompter, when the event loop next runs after the window is
 // shown; nothing when `faults` is empty.
 void reportGameTextFaults(TFrmMain &frmMain, const QString &faults);
-
-// Installs Qt's own Japanese texts (message-box buttons, the open dialog)
-// where Qt's translations are found, whatever the system locale.
-void loadJapaneseTranslations(QApplication &app);

@@ -32,11 +32,11 @@ TGuideWindow::TGuideWindow(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     registerGuide();
     setObjectName(QStringLiteral("FrmGuide"));
-    setWindowTitle(QStringLiteral("ガイド - %1").arg(QString::fromUtf8(kAppTitle)));
+    setWindowTitle(tr("ガイド - %1").arg(appTitle()));
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("guideText"));
-    m_browser->setAccessibleName(QStringLiteral("ガイド"));
+    m_browser->setAccessibleName(tr("ガイド"));
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
     m_browser->document()->setDocumentMargin(12);

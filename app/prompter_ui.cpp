@@ -34,7 +34,7 @@ public:
     explicit DetailsView(const QString &details)
     {
         setObjectName(QStringLiteral("details"));
-        setAccessibleName(QStringLiteral("詳細"));
+        setAccessibleName(QCoreApplication::translate("TMessageBoxPrompter", "詳細"));
         setPlainText(details);
         setReadOnly(true);
         // A caret that arrow keys and PageUp/PageDown move, so the keyboard
@@ -233,11 +233,11 @@ private:
 void TMessageBoxPrompter::showError(QWidget *parent, const QString &text, const QString &details)
 {
     if (details.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Information, tr("Error"), text, QMessageBox::Ok, parent);
         box.exec();
         return;
     }
-    DetailsBox box(QStyle::SP_MessageBoxInformation, QStringLiteral("Error"), text, details, QDialogButtonBox::Ok,
+    DetailsBox box(QStyle::SP_MessageBoxInformation, tr("Error"), text, details, QDialogButtonBox::Ok,
                    QDialogButtonBox::Ok, parent);
     box.exec();
 }
@@ -274,11 +274,11 @@ void TMessageBoxPrompter::showAbout(QWidget *parent, const QString &caption, con
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-        QPushButton *aboutQt = box.addButton(QStringLiteral("Qt について(&Q)"), QMessageBox::ActionRole);
+        QPushButton *aboutQt = box.addButton(tr("Qt について(&Q)"), QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Ok);
         box.exec();
         if (box.clickedButton() != aboutQt)
             return;
-        QMessageBox::aboutQt(parent, QStringLiteral("Qt について"));
+        QMessageBox::aboutQt(parent, tr("Qt について"));
     }
 }

@@ -3,6 +3,7 @@
 // tests can answer them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -31,6 +32,8 @@ public:
 // Real message boxes and the platform's open dialog. A box with details names
 // its details button "detailsButton" and its text area "details".
 class TMessageBoxPrompter : public TPrompter {
+    Q_DECLARE_TR_FUNCTIONS(TMessageBoxPrompter)
+
 public:
     void showError(QWidget *parent, const QString &text, const QString &details) override;
     bool askYesNo(QWidget *parent, const QString &caption, const QString &text, const QString &details) override;

@@ -69,7 +69,7 @@ TFrmMain::TFrmMain(std::vector<std::string> files, TPrompter *prompter, TSaveFil
     m_commands = std::make_unique<TSlotCommands>(*prompter, *fileIo, pageTitles(), this);
 
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowTitle(appTitle());
     setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -10,6 +10,7 @@
 // pickers and the grid editing in grids/.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -28,7 +29,9 @@ class TGuideWindow;
 class TPrompter;
 class TSaveFileIo;
 
-inline constexpr auto kAppTitle = "Quorvane セーブ変更ツール";
+inline constexpr auto kAppTitle = QT_TRANSLATE_NOOP("TFrmMain", "Quorvane セーブ変更ツール");
+// The program's title in the window's language.
+inline QString appTitle() { return QCoreApplication::translate("TFrmMain", kAppTitle); }
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-tools-dev qt6-l10n-tools # Linguist's CMake support, lupdate and lrelease
   libgtest-dev libicu-dev libbenchmark-dev
   fonts-ipafont-gothic xvfb xauth
   librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/editorapp_ui.h"
+#include "app/language_ui.h"
 #include "app/prompter_ui.h"
 #include "app/uniQuorvane_ui.h"
 #include "controls/stringgrid_ui.h"
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    loadJapaneseTranslations(app); // the buttons as the editor shows them
+    const TWindowTranslations japanese(quorvane::UiLanguage::Japanese); // the buttons as the Japanese window shows them
     QuestionCamera camera(QString::fromLocal8Bit(argv[2]));
     const auto window = TFrmMain::build({std::string(argv[1])}, &camera);
     window->show();

@@ -62,6 +62,11 @@ wine_prepare() {
       if [ -f "$f" ] && [ ! -f "$fonts/$(basename "$f")" ]; then cp "$f" "$fonts/"; fi
     done
   done
+  # Qt's Japanese texts where the build folder's programs look for them, as
+  # the package ships them beside the program.
+  local qm=/usr/share/qt6/translations/qtbase_ja.qm
+  mkdir -p "$qt_prefix/translations"
+  if [ -f "$qm" ] && [ ! -f "$qt_prefix/translations/qtbase_ja.qm" ]; then cp "$qm" "$qt_prefix/translations/"; fi
   WINEPATH="$(wine_path)"
   export WINEPATH
 }

@@ -25,6 +25,7 @@ packages=(
   cmake ninja-build dpkg-dev zip unzip
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest
+  qt6-tools-dev qt6-l10n-tools # the host's lrelease compiles the translations
   wine wine64 nsis xvfb xauth librsvg2-bin icoutils fonts-ipafont-gothic
 )
 
