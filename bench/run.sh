@@ -75,32 +75,38 @@ if command -v valgrind >/dev/null; then
   visit_dir=$(mktemp -d)
   trap 'rm -f "$results"; rm -rf "$visit_dir"' EXIT
   mkdir "$visit_dir/data"
-  visit_instructions() { # editor|replica start|page2|page3|save
-    local i n values=()
-    for ((i = 0; i < callgrind_runs; i++)); do
-      cp "$root/samples/sample.srm" "$visit_dir/visit.srm" # the save writes it
-      chmod 600 "$visit_dir/visit.srm"
-      if [ "$1" = editor ]; then
-        n=$(XDG_RUNTIME_DIR=$visit_dir XDG_DATA_HOME=$visit_dir/data \
-          instructions "$build/bench/qv_firstvisit_editor" "$2" "$visit_dir/visit.srm") || return 1
-      else
-        n=$(XDG_RUNTIME_DIR=$visit_dir XDG_DATA_HOME=$visit_dir/data instructions "$build/bench/qv_replica" "$2") ||
-          return 1
-      fi
-      values+=("$n")
-    done
-    printf '%s\n' "${values[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+  one_run() { # editor|replica start|page2|page3|save; prints 0 for a run that failed
+    cp "$root/samples/sample.srm" "$visit_dir/visit.srm" # the save writes it
+    chmod 600 "$visit_dir/visit.srm"
+    if [ "$1" = editor ]; then
+      XDG_RUNTIME_DIR=$visit_dir XDG_DATA_HOME=$visit_dir/data \
+        instructions "$build/bench/qv_firstvisit_editor" "$2" "$visit_dir/visit.srm" || echo 0
+    else
+      XDG_RUNTIME_DIR=$visit_dir XDG_DATA_HOME=$visit_dir/data instructions "$build/bench/qv_replica" "$2" || echo 0
+    fi
   }
-  declare -A count
+  # The median of the numbers given, and their spread in per cent of it;
+  # nothing where a run failed.
+  median_spread() {
+    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END {
+      m = v[int((NR + 1) / 2)]; if (v[1] > 0) printf "%s %.2f\n", m, 100 * (v[NR] - v[1]) / m }'
+  }
+  declare -A count spread
   for visit in start page2 page3 save; do
-    for side in editor replica; do
-      count[$side-$visit]=$(visit_instructions "$side" "$visit") || count[$side-$visit]=""
+    # Interleaved, so that a change in the machine's load meets both.
+    editor_runs=() replica_runs=()
+    for ((i = 0; i < callgrind_runs; i++)); do
+      editor_runs+=("$(one_run editor "$visit")")
+      replica_runs+=("$(one_run replica "$visit")")
     done
+    read -r count[editor-$visit] spread[editor-$visit] < <(median_spread "${editor_runs[@]}") || true
+    read -r count[replica-$visit] spread[replica-$visit] < <(median_spread "${replica_runs[@]}") || true
   done
   awk -v es="${count[editor-start]}" -v rs="${count[replica-start]}" \
     -v e2="${count[editor-page2]}" -v r2="${count[replica-page2]}" \
     -v e3="${count[editor-page3]}" -v r3="${count[replica-page3]}" \
-    -v ev="${count[editor-save]}" -v rv="${count[replica-save]}" '
+    -v ev="${count[editor-save]}" -v rv="${count[replica-save]}" \
+    -v sse="${spread[editor-start]}" -v ssr="${spread[replica-start]}" '
     function ok(met) { return met ? "met" : "MISSED" }
     BEGIN {
       if (!es || !rs || !e2 || !r2 || !e3 || !r3 || !ev || !rv) {
@@ -110,6 +116,7 @@ if command -v valgrind >/dev/null; then
       printf "RESULT|fresh start-up instructions: editor with file|%.1f M|-|-|-|-\n", es / 1e6
       printf "RESULT|fresh start-up instructions: replica|%.1f M|-|-|-|-\n", rs / 1e6
       printf "RESULT|fresh start-up instructions: ratio editor / replica|%.4f|-|-|<= 1.005|%s\n", es / rs, ok(es / rs <= 1.005)
+      printf "RESULT|fresh start-up instructions: spread of the runs, editor / replica|%s %% / %s %%|-|-|-|-\n", sse, ssr
       n = split("page 2|page 3", pages, "|")
       ed[1] = e2 - es; rd[1] = r2 - rs; ed[2] = e3 - es; rd[2] = r3 - rs
       for (i = 1; i <= n; i++) {
