@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +160,35 @@ QStringList installedFamilies(const std::vector<std::string> &families)
     return found;
 }
 
+namespace {
+
+QFont measuredFittingFont(const QFont &font, const QString &widest, int room);
+
+} // namespace
+
 QFont fittingFont(const QFont &font, const QString &widest, int room)
+{
+    // Boxes of one kind ask the same question: each answer is measured once,
+    // until the fonts installed change.
+    static QHash<QString, QFont> answers;
+    static const bool cleared = [] {
+        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { answers.clear(); });
+        return true;
+    }();
+    (void)cleared;
+    const QString question = font.key() + u'\x1f' + font.families().join(u',') + u'\x1f' + widest + u'\x1f' +
+                             QString::number(room);
+    if (const auto known = answers.constFind(question); known != answers.cend())
+        return *known;
+    const QFont answer = measuredFittingFont(font, widest, room);
+    answers.insert(question, answer);
+    return answer;
+}
+
+namespace {
+
+QFont measuredFittingFont(const QFont &font, const QString &widest, int room)
 {
     const int full = widthOf(font, widest);
     if (full <= room)
@@ -199,6 +229,8 @@ QFont fittingFont(const QFont &font, const QString &widest, int room)
     }
     return smaller;
 }
+
+} // namespace
 
 void fitText(QLineEdit *edit, const QString &widest)
 {
