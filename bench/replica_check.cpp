@@ -31,7 +31,9 @@
 
 #include "app/editorapp_ui.h"
 #include "app/prompter_ui.h"
+#include "app/language_ui.h"
 #include "app/uniQuorvane_ui.h"
+#include "savefile/fileio_ui.h"
 #include "bench/replica.h"
 
 namespace {
@@ -122,7 +124,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    loadJapaneseTranslations(app);
+    const TWindowTranslations translations(quorvane::UiLanguage::Japanese);
     const QString sample = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QV_SAMPLE_FILE);
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
@@ -135,7 +137,7 @@ int main(int argc, char *argv[])
     FailingPrompter prompter;
     std::array<Shot, 3> editor;
     {
-        const std::unique_ptr<TFrmMain> window = TFrmMain::create({save}, &prompter);
+        const std::unique_ptr<TFrmMain> window = TFrmMain::build({nativePath(save)}, &prompter);
         showAndWait(*window);
         editor = shootPages(*window);
     }

@@ -42,7 +42,9 @@
 
 #include "app/editorapp_ui.h"
 #include "app/prompter_ui.h"
+#include "app/language_ui.h"
 #include "app/uniQuorvane_ui.h"
+#include "savefile/fileio_ui.h"
 
 namespace {
 
@@ -605,7 +607,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    loadJapaneseTranslations(app);
+    const TWindowTranslations translations(quorvane::UiLanguage::Japanese);
 
     QTemporaryDir dir;
     const QString save = dir.filePath(QStringLiteral("replica.srm"));
@@ -619,7 +621,7 @@ int main(int argc, char *argv[])
     RecordingPrompter prompter;
 
     // The shell and page 1 as the window first shows them.
-    std::unique_ptr<TFrmMain> window = TFrmMain::create({save}, &prompter);
+    std::unique_ptr<TFrmMain> window = TFrmMain::build({nativePath(save)}, &prompter);
     showAndWait(*window);
     auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("pgCtrl"));
     if (!tabs || tabs->count() != 3 || tabs->currentIndex() != 0)
@@ -705,7 +707,7 @@ int main(int argc, char *argv[])
     window.reset();
 
     // The question of the first save, in a window fresh from its start-up.
-    window = TFrmMain::create({save}, &prompter);
+    window = TFrmMain::build({nativePath(save)}, &prompter);
     showAndWait(*window);
     QAction *saveAction = window->findChild<QAction *>(QStringLiteral("menuFileSave"));
     if (!saveAction || !saveAction->isEnabled())

@@ -29,6 +29,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON -
 cmake --build "$build" -j "$jobs" --target qv_bench >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
+export LANGUAGE=ja # the Japanese window, whatever the machine's languages
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 log=$build/bench/last-run.log # the programs' own reports
