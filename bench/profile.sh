@@ -29,6 +29,7 @@ mkdir "$tmp/data"
 cp "$root/samples/sample.srm" "$tmp/visit.srm"
 chmod 600 "$tmp/visit.srm"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp XDG_DATA_HOME=$tmp/data QV_PROFILE_VISIT=1
+export LANGUAGE=ja # the Japanese window, whatever the machine's languages
 out=$build/bench/profile-$visit
 collected() { sed -n 's/.*Collected : \([0-9]*\).*/\1/p'; }
 editor=$(valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out-editor.out" \
