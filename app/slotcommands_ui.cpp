@@ -122,7 +122,6 @@ const QString &saveFailureMessage(TSaveFileIo::WriteResult result)
 
 } // namespace
 
-
 TSlotCommands::TSlotCommands(TPrompter &prompter, TSaveFileIo &fileIo, QStringList pageTitles, QWidget *dialogParent)
     : m_prompter(prompter), m_fileIo(fileIo), m_pageTitles(std::move(pageTitles)), m_dialogParent(dialogParent),
       m_pageBuilt(static_cast<std::size_t>(m_pageTitles.size()), false)
