@@ -23,7 +23,8 @@ QString describeSave(const SavePreview &preview, ConstSlotBytes onDisk, ConstSlo
 {
     QStringList head;
     if (!preview.loadedChecksumMatched)
-        head << tx(QT_TRANSLATE_NOOP("SavePreview", "読み込み時、このスロットのチェックサムは一致していませんでした。"));
+        head << tx(
+            QT_TRANSLATE_NOOP("SavePreview", "読み込み時、このスロットのチェックサムは一致していませんでした。"));
     const std::uint64_t slotEnd = preview.slotFileOffset + kSlotSize;
     if (fileSize && *fileSize < slotEnd)
         head << tx(QT_TRANSLATE_NOOP("SavePreview", "ファイルは %1 バイトです。保存すると %2 バイトに伸びます。"))
@@ -50,6 +51,8 @@ QString describeSave(const SavePreview &preview, ConstSlotBytes onDisk, ConstSlo
             return at >= slotlayout::checksum.first() && at < slotlayout::checksum.end();
         });
     if (onlyChecksum)
-        return (head + QStringList{tx(QT_TRANSLATE_NOOP("SavePreview", "チェックサムのほかに変わるところはありません。"))}).join(u'\n');
+        return (head +
+                QStringList{tx(QT_TRANSLATE_NOOP("SavePreview", "チェックサムのほかに変わるところはありません。"))})
+            .join(u'\n');
     return (head + changes.lines(kDetailLineLimit)).join(u'\n');
 }

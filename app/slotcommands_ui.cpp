@@ -26,31 +26,37 @@ QString tx(const char *text) { return QCoreApplication::translate("TSlotCommands
 constexpr auto kUnsupportedExtension = QT_TRANSLATE_NOOP("TSlotCommands", "このセーブデータは対応していません。(-1)");
 constexpr auto kUnsupportedSize = QT_TRANSLATE_NOOP("TSlotCommands", "このセーブデータは対応していません。(-2)");
 constexpr auto kNoValidSlot = QT_TRANSLATE_NOOP("TSlotCommands", "変更するセーブデータが見つかりませんでした。");
-constexpr auto kSaveFileMissing = QT_TRANSLATE_NOOP(
-    "TSlotCommands", "保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
-constexpr auto kUnreadable = QT_TRANSLATE_NOOP(
-    "TSlotCommands", "セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
+constexpr auto kSaveFileMissing =
+    QT_TRANSLATE_NOOP("TSlotCommands", "保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
+constexpr auto kUnreadable =
+    QT_TRANSLATE_NOOP("TSlotCommands",
+                      "セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
 constexpr auto kChangedOnDisk =
     QT_TRANSLATE_NOOP("TSlotCommands", "ディスク上のこのセーブは、開いた後に変更されています。");
 constexpr auto kWriteFailed =
     QT_TRANSLATE_NOOP("TSlotCommands", "データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
-constexpr auto kReplaced = QT_TRANSLATE_NOOP("TSlotCommands", "データを保存できませんでした。\n"
-                                                              "ファイルは開いた後に別のファイルに置き換えられています。\n"
-                                                              "ファイルを開き直してください。");
-constexpr auto kOpenElsewhere = QT_TRANSLATE_NOOP(
-    "TSlotCommands", "このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。");
+constexpr auto kReplaced =
+    QT_TRANSLATE_NOOP("TSlotCommands", "データを保存できませんでした。\n"
+                                       "ファイルは開いた後に別のファイルに置き換えられています。\n"
+                                       "ファイルを開き直してください。");
+constexpr auto kOpenElsewhere =
+    QT_TRANSLATE_NOOP("TSlotCommands",
+                      "このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。");
 constexpr auto kReadOnly =
     QT_TRANSLATE_NOOP("TSlotCommands", "このファイルは読み取り専用です。保存すると書き込みを許可します。");
-constexpr auto kNotWritable = QT_TRANSLATE_NOOP(
-    "TSlotCommands", "データを保存できませんでした。\n"
-                     "このファイルには書き込めません（書き込む権限がないか、読み取り専用のメディアです）。");
+constexpr auto kNotWritable =
+    QT_TRANSLATE_NOOP("TSlotCommands",
+                      "データを保存できませんでした。\n"
+                      "このファイルには書き込めません（書き込む権限がないか、読み取り専用のメディアです）。");
 // Where the system cannot tell whether another program has the file open.
 constexpr auto kCannotTellRemote =
-    QT_TRANSLATE_NOOP("TSlotCommands", "このファイルはネットワークまたは FUSE のファイルシステムの上にあるため、"
-                                       "他のプログラム（ほかのコンピューターのものを含む）が開いているかを確かめられません。"
+    QT_TRANSLATE_NOOP("TSlotCommands",
+                      "このファイルはネットワークまたは FUSE のファイルシステムの上にあるため、"
+                      "他のプログラム（ほかのコンピューターのものを含む）が開いているかを確かめられません。"
+                      "エミュレーターは先に閉じてください。");
+constexpr auto kCannotTell =
+    QT_TRANSLATE_NOOP("TSlotCommands", "他のプログラムがこのファイルを開いているかを確かめられません。"
                                        "エミュレーターは先に閉じてください。");
-constexpr auto kCannotTell = QT_TRANSLATE_NOOP("TSlotCommands", "他のプログラムがこのファイルを開いているかを確かめられません。"
-                                                                "エミュレーターは先に閉じてください。");
 
 // The question's line for a file this user cannot write; empty for one the save can write.
 QString cannotWriteLine(platform::WriteAccess access)
@@ -59,14 +65,17 @@ QString cannotWriteLine(platform::WriteAccess access)
     case platform::WriteAccess::Writable:
     case platform::WriteAccess::ReadOnly: break;
     case platform::WriteAccess::Denied:
-        return tx(QT_TRANSLATE_NOOP("TSlotCommands",
-                                    "このファイルには書き込めません（書き込む権限がありません）。このままでは保存できません。"));
+        return tx(QT_TRANSLATE_NOOP(
+            "TSlotCommands",
+            "このファイルには書き込めません（書き込む権限がありません）。このままでは保存できません。"));
     case platform::WriteAccess::ReadOnlyMedium:
-        return tx(QT_TRANSLATE_NOOP("TSlotCommands",
-                                    "このファイルには書き込めません（読み取り専用のメディアです）。このままでは保存できません。"));
+        return tx(QT_TRANSLATE_NOOP(
+            "TSlotCommands",
+            "このファイルには書き込めません（読み取り専用のメディアです）。このままでは保存できません。"));
     case platform::WriteAccess::Locked:
         return tx(QT_TRANSLATE_NOOP(
-            "TSlotCommands", "このファイルには書き込めません（変更できないように設定されています）。このままでは保存できません。"));
+            "TSlotCommands",
+            "このファイルには書き込めません（変更できないように設定されています）。このままでは保存できません。"));
     }
     return QString();
 }
@@ -115,9 +124,10 @@ QString noSlotFound(std::uint64_t size, const SaveImage &image)
                          .arg(QString::number(n), QString::number(slotlayout::blankTestLength),
                               QString::number(test.firstByte, 16).rightJustified(2, u'0').toUpper());
         else
-            found += tx(QT_TRANSLATE_NOOP("TSlotCommands", "セーブNo.%1: パーティー人数のバイトが %2（%3〜%4 のみ有効）"))
-                         .arg(QString::number(n), QString::number(test.partySize),
-                              QString::number(SlotTest::kFewestMembers), QString::number(SlotTest::kMostMembers));
+            found +=
+                tx(QT_TRANSLATE_NOOP("TSlotCommands", "セーブNo.%1: パーティー人数のバイトが %2（%3〜%4 のみ有効）"))
+                    .arg(QString::number(n), QString::number(test.partySize), QString::number(SlotTest::kFewestMembers),
+                         QString::number(SlotTest::kMostMembers));
     }
     return found;
 }

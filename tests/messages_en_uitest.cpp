@@ -52,40 +52,50 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("details");
         const QString error = QStringLiteral("Error");
-        QTest::newRow("unsupported extension")
-            << "a.sav" << "error" << error << "This save data is not supported. (-1)"
-            << "File: %1\nExtension: .sav (only .srm is supported)";
-        QTest::newRow("unsupported size")
-            << "9000 bytes" << "error" << error << "This save data is not supported. (-2)"
-            << "File: %1\nSize: 9000 bytes (8192 bytes or less, or 16384 bytes)";
-        QTest::newRow("no valid slot") << "no slot" << "error" << error << "No save to edit was found in the file."
+        QTest::newRow("unsupported extension") << "a.sav"
+                                               << "error" << error << "This save data is not supported. (-1)"
+                                               << "File: %1\nExtension: .sav (only .srm is supported)";
+        QTest::newRow("unsupported size") << "9000 bytes"
+                                          << "error" << error << "This save data is not supported. (-2)"
+                                          << "File: %1\nSize: 9000 bytes (8192 bytes or less, or 16384 bytes)";
+        QTest::newRow("no valid slot") << "no slot"
+                                       << "error" << error << "No save to edit was found in the file."
                                        << "File: %1\nSize: 8192 bytes\nCause: no save is in use\n"
                                           "Save No.1: the party size byte is 0 (only 1 to 7 are valid)\n"
                                           "Save No.2: the party size byte is 8 (only 1 to 7 are valid)\n"
                                           "Save No.3: the first 10 bytes are all 0xFF";
-        QTest::newRow("unreadable") << "folder" << "error" << error
+        QTest::newRow("unreadable") << "folder"
+                                    << "error" << error
                                     << "The save data could not be read.\nCheck that the file can be read."
                                     << "File: %1";
-        QTest::newRow("file missing at save") << "removed" << "error" << error
-                                              << "The file to save to cannot be found.\nCheck that the file exists."
-                                              << "File: %1";
-        QTest::newRow("replaced") << "replaced" << "error" << error
+        QTest::newRow("file missing at save")
+            << "removed"
+            << "error" << error << "The file to save to cannot be found.\nCheck that the file exists."
+            << "File: %1";
+        QTest::newRow("replaced") << "replaced"
+                                  << "error" << error
                                   << "The data could not be saved.\nThe file has been replaced by another file since "
                                      "it was opened.\nOpen the file again."
                                   << "File: %1";
         QTest::newRow("not writable")
-            << "not writable" << "error" << error
+            << "not writable"
+            << "error" << error
             << "The data could not be saved.\nThis file cannot be written (no permission to write it, or a "
                "read-only medium)."
             << "File: %1";
-        QTest::newRow("write failed") << "write failed" << "error" << error
-                                      << "The data could not be saved.\nWriting to the file failed."
+        QTest::newRow("write failed") << "write failed"
+                                      << "error" << error << "The data could not be saved.\nWriting to the file failed."
                                       << "File: %1";
-        QTest::newRow("save question") << "question" << "question" << "Confirm Save"
+        QTest::newRow("save question") << "question"
+                                       << "question"
+                                       << "Confirm Save"
                                        << "Save No.1 will be saved.\nThis file is read-only. Saving will allow "
                                           "writing to it.\nAre you sure?"
                                        << "Nothing changes but the checksum.";
-        QTest::newRow("about") << "about" << "about" << "About" << "Quorvane Save Editor\nVersion " QV_VERSION "\n\n"
+        QTest::newRow("about") << "about"
+                               << "about"
+                               << "About"
+                               << "Quorvane Save Editor\nVersion " QV_VERSION "\n\n"
                                << "";
     }
     void messagesAreEnglish()
@@ -126,7 +136,8 @@ private slots:
             // question's details are the window's own lines. Read-only, the
             // question has a line for it.
             QVERIFY(t.saveWithYes());
-            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            QVERIFY(
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         }
         if (kind == "replaced")
             disk.result = TSaveFileIo::WriteResult::Replaced;
@@ -148,7 +159,8 @@ private slots:
         else
             QCOMPARE(box.text, text);
         const QString expected = details.contains(u'%') ? details.arg(QDir::toNativeSeparators(path)) : details;
-        QVERIFY2(expected.isEmpty() ? box.details.isEmpty() : box.details.startsWith(expected), qPrintable(box.details));
+        QVERIFY2(expected.isEmpty() ? box.details.isEmpty() : box.details.startsWith(expected),
+                 qPrintable(box.details));
         QVERIFY2(!hasJapanese(box.caption + box.text), qPrintable(box.caption + box.text));
         // The details' own lines; the system's causes follow the file's line.
         QVERIFY2(!hasJapanese(expected.isEmpty() ? box.details : box.details.left(expected.size())),
