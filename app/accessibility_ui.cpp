@@ -23,7 +23,7 @@ void TFrmMain::nameControls()
         menu->setAccessibleName(plainCaption(menu->title()));
     // The page control takes the focus itself (the window moves it there
     // before a command); its tabs are the pages.
-    m_pgCtrl->setAccessibleName(QStringLiteral("設定ページ"));
+    m_pgCtrl->setAccessibleName(tr("設定ページ"));
     for (int i = 0; i < m_pgCtrl->count(); ++i)
         m_tabs[static_cast<std::size_t>(i)]->setAccessibleName(plainCaption(m_pgCtrl->tabText(i)));
 

@@ -3,6 +3,7 @@
 // writing the selected slot back, the empty window and the pages built late.
 #include "app/slotcommands_ui.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <utility>
@@ -19,41 +20,62 @@ using namespace quorvane;
 
 namespace {
 
-const QString kUnsupportedExtension = QStringLiteral("このセーブデータは対応していません。(-1)");
-const QString kUnsupportedSize = QStringLiteral("このセーブデータは対応していません。(-2)");
-const QString kNoValidSlot = QStringLiteral("変更するセーブデータが見つかりませんでした。");
-const QString kSaveFileMissing = QStringLiteral("保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
-const QString kUnreadable = QStringLiteral("セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
-const QString kChangedOnDisk = QStringLiteral("ディスク上のこのセーブは、開いた後に変更されています。");
-const QString kWriteFailed = QStringLiteral("データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
-const QString kReplaced = QStringLiteral("データを保存できませんでした。\n"
-                                         "ファイルは開いた後に別のファイルに置き換えられています。\n"
-                                         "ファイルを開き直してください。");
-const QString kOpenElsewhere =
-    QStringLiteral("このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。");
-const QString kReadOnly = QStringLiteral("このファイルは読み取り専用です。保存すると書き込みを許可します。");
-const QString kNotWritable = QStringLiteral("データを保存できませんでした。\n"
-                                            "このファイルには書き込めません（書き込む権限がないか、読み取り専用のメディアです）。");
+// The texts of the messages, in the context of the commands that show them.
+QString tx(const char *text) { return QCoreApplication::translate("TSlotCommands", text); }
+
+constexpr auto kUnsupportedExtension = QT_TRANSLATE_NOOP("TSlotCommands", "このセーブデータは対応していません。(-1)");
+constexpr auto kUnsupportedSize = QT_TRANSLATE_NOOP("TSlotCommands", "このセーブデータは対応していません。(-2)");
+constexpr auto kNoValidSlot = QT_TRANSLATE_NOOP("TSlotCommands", "変更するセーブデータが見つかりませんでした。");
+constexpr auto kSaveFileMissing =
+    QT_TRANSLATE_NOOP("TSlotCommands", "保存するファイルが見つかりません。\nファイルが存在するかを確認してください。");
+constexpr auto kUnreadable =
+    QT_TRANSLATE_NOOP("TSlotCommands",
+                      "セーブデータを読み込めませんでした。\nファイルを読み取れるかを確認してください。");
+constexpr auto kChangedOnDisk =
+    QT_TRANSLATE_NOOP("TSlotCommands", "ディスク上のこのセーブは、開いた後に変更されています。");
+constexpr auto kWriteFailed =
+    QT_TRANSLATE_NOOP("TSlotCommands", "データを保存できませんでした。\nファイルへの書き込みに失敗しました。");
+constexpr auto kReplaced =
+    QT_TRANSLATE_NOOP("TSlotCommands", "データを保存できませんでした。\n"
+                                       "ファイルは開いた後に別のファイルに置き換えられています。\n"
+                                       "ファイルを開き直してください。");
+constexpr auto kOpenElsewhere =
+    QT_TRANSLATE_NOOP("TSlotCommands",
+                      "このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。");
+constexpr auto kReadOnly =
+    QT_TRANSLATE_NOOP("TSlotCommands", "このファイルは読み取り専用です。保存すると書き込みを許可します。");
+constexpr auto kNotWritable =
+    QT_TRANSLATE_NOOP("TSlotCommands",
+                      "データを保存できませんでした。\n"
+                      "このファイルには書き込めません（書き込む権限がないか、読み取り専用のメディアです）。");
 // Where the system cannot tell whether another program has the file open.
-const QString kCannotTellRemote =
-    QStringLiteral("このファイルはネットワークまたは FUSE のファイルシステムの上にあるため、"
-                   "他のプログラム（ほかのコンピューターのものを含む）が開いているかを確かめられません。"
-                   "エミュレーターは先に閉じてください。");
-const QString kCannotTell = QStringLiteral("他のプログラムがこのファイルを開いているかを確かめられません。"
-                                           "エミュレーターは先に閉じてください。");
+constexpr auto kCannotTellRemote =
+    QT_TRANSLATE_NOOP("TSlotCommands",
+                      "このファイルはネットワークまたは FUSE のファイルシステムの上にあるため、"
+                      "他のプログラム（ほかのコンピューターのものを含む）が開いているかを確かめられません。"
+                      "エミュレーターは先に閉じてください。");
+constexpr auto kCannotTell =
+    QT_TRANSLATE_NOOP("TSlotCommands", "他のプログラムがこのファイルを開いているかを確かめられません。"
+                                       "エミュレーターは先に閉じてください。");
 
 // The question's line for a file this user cannot write; empty for one the save can write.
 QString cannotWriteLine(platform::WriteAccess access)
 {
-    const auto line = [](const QString &why) {
-        return QStringLiteral("このファイルには書き込めません（%1）。このままでは保存できません。").arg(why);
-    };
     switch (access) {
     case platform::WriteAccess::Writable:
     case platform::WriteAccess::ReadOnly: break;
-    case platform::WriteAccess::Denied: return line(QStringLiteral("書き込む権限がありません"));
-    case platform::WriteAccess::ReadOnlyMedium: return line(QStringLiteral("読み取り専用のメディアです"));
-    case platform::WriteAccess::Locked: return line(QStringLiteral("変更できないように設定されています"));
+    case platform::WriteAccess::Denied:
+        return tx(QT_TRANSLATE_NOOP(
+            "TSlotCommands",
+            "このファイルには書き込めません（書き込む権限がありません）。このままでは保存できません。"));
+    case platform::WriteAccess::ReadOnlyMedium:
+        return tx(QT_TRANSLATE_NOOP(
+            "TSlotCommands",
+            "このファイルには書き込めません（読み取り専用のメディアです）。このままでは保存できません。"));
+    case platform::WriteAccess::Locked:
+        return tx(QT_TRANSLATE_NOOP(
+            "TSlotCommands",
+            "このファイルには書き込めません（変更できないように設定されています）。このままでは保存できません。"));
     }
     return QString();
 }
@@ -66,7 +88,7 @@ std::span<const std::uint8_t> bytesOf(const QByteArray &bytes)
 // The details of an error box: the file, then what was found.
 QString errorDetails(const QString &path, const QString &found)
 {
-    const QString file = QStringLiteral("ファイル: %1").arg(QDir::toNativeSeparators(path));
+    const QString file = tx(QT_TRANSLATE_NOOP("TSlotCommands", "ファイル: %1")).arg(QDir::toNativeSeparators(path));
     return found.isEmpty() ? file : file + u'\n' + found;
 }
 
@@ -78,46 +100,48 @@ QString extensionFound(const QString &path)
     nameStart = std::max(nameStart, path.lastIndexOf(u'\\') + 1);
 #endif
     const qsizetype dot = path.lastIndexOf(u'.');
-    const QString extension = dot >= nameStart ? path.mid(dot) : QStringLiteral("なし");
-    return QStringLiteral("拡張子: %1（.srm のみ対応）").arg(extension);
+    if (dot < nameStart)
+        return tx(QT_TRANSLATE_NOOP("TSlotCommands", "拡張子: なし（.srm のみ対応）"));
+    return tx(QT_TRANSLATE_NOOP("TSlotCommands", "拡張子: %1（.srm のみ対応）")).arg(path.mid(dot));
 }
 
 QString sizeFound(std::uint64_t size)
 {
-    return QStringLiteral("サイズ: %1 バイト（%2 バイト以下、または %3 バイト）")
+    return tx(QT_TRANSLATE_NOOP("TSlotCommands", "サイズ: %1 バイト（%2 バイト以下、または %3 バイト）"))
         .arg(QString::number(size), QString::number(kPlainFileSize), QString::number(kDoubledFileSize));
 }
 
 // What the slot test saw in each slot of a file that has none in use.
 QString noSlotFound(std::uint64_t size, const SaveImage &image)
 {
-    QString found = QStringLiteral("サイズ: %1 バイト\n原因: 使用中のセーブがありません").arg(QString::number(size));
+    QString found = tx(QT_TRANSLATE_NOOP("TSlotCommands", "サイズ: %1 バイト\n原因: 使用中のセーブがありません"))
+                        .arg(QString::number(size));
     for (int n = 1; n <= kSlotCount; ++n) {
         const SlotTest test = testSlot(slotAt(image, slotBaseOf(n)));
-        found += QStringLiteral("\nセーブNo.%1: ").arg(n);
+        found += u'\n';
         if (test.blank)
-            found += QStringLiteral("先頭 %1 バイトがすべて 0x%2")
-                         .arg(QString::number(slotlayout::blankTestLength),
+            found += tx(QT_TRANSLATE_NOOP("TSlotCommands", "セーブNo.%1: 先頭 %2 バイトがすべて 0x%3"))
+                         .arg(QString::number(n), QString::number(slotlayout::blankTestLength),
                               QString::number(test.firstByte, 16).rightJustified(2, u'0').toUpper());
         else
-            found += QStringLiteral("パーティー人数のバイトが %1（%2〜%3 のみ有効）")
-                         .arg(test.partySize)
-                         .arg(SlotTest::kFewestMembers)
-                         .arg(SlotTest::kMostMembers);
+            found +=
+                tx(QT_TRANSLATE_NOOP("TSlotCommands", "セーブNo.%1: パーティー人数のバイトが %2（%3〜%4 のみ有効）"))
+                    .arg(QString::number(n), QString::number(test.partySize), QString::number(SlotTest::kFewestMembers),
+                         QString::number(SlotTest::kMostMembers));
     }
     return found;
 }
 
-const QString &saveFailureMessage(TSaveFileIo::WriteResult result)
+QString saveFailureMessage(TSaveFileIo::WriteResult result)
 {
     switch (result) {
-    case TSaveFileIo::WriteResult::CannotOpen: return kSaveFileMissing;
-    case TSaveFileIo::WriteResult::Replaced: return kReplaced;
-    case TSaveFileIo::WriteResult::NotWritable: return kNotWritable;
+    case TSaveFileIo::WriteResult::CannotOpen: return tx(kSaveFileMissing);
+    case TSaveFileIo::WriteResult::Replaced: return tx(kReplaced);
+    case TSaveFileIo::WriteResult::NotWritable: return tx(kNotWritable);
     case TSaveFileIo::WriteResult::Ok:
     case TSaveFileIo::WriteResult::WriteFailed: break;
     }
-    return kWriteFailed;
+    return tx(kWriteFailed);
 }
 
 } // namespace
@@ -153,7 +177,7 @@ void TSlotCommands::emptyWindow()
 void TSlotCommands::openChosen()
 {
     emit editingMustEnd();
-    const QString chosen = m_prompter.askOpenFileName(m_dialogParent, QStringLiteral("セーブファイル(*.srm)"));
+    const QString chosen = m_prompter.askOpenFileName(m_dialogParent, tr("セーブファイル(*.srm)"));
     if (chosen.isEmpty())
         return;
     openPath(chosen);
@@ -203,7 +227,7 @@ void TSlotCommands::loadSaveFile(bool fromCommandLine)
     // The extension is read from the text: the system cannot take apart a
     // path too long for it.
     if (fromCommandLine && !fileName.endsWith(QStringLiteral(".srm"), Qt::CaseInsensitive)) {
-        refuse(kUnsupportedExtension, extensionFound(fileName));
+        refuse(tx(kUnsupportedExtension), extensionFound(fileName));
         return;
     }
     // A folder, pipe or device is not read at all. Loading changes nothing
@@ -211,21 +235,21 @@ void TSlotCommands::loadSaveFile(bool fromCommandLine)
     QString reason;
     const std::optional<std::uint64_t> size = m_fileIo.fileSize(fileName, &reason);
     if (!size) {
-        refuse(kUnreadable, reason);
+        refuse(tx(kUnreadable), reason);
         return;
     }
     if (!acceptedFileSize(*size)) {
-        refuse(kUnsupportedSize, sizeFound(*size));
+        refuse(tx(kUnsupportedSize), sizeFound(*size));
         return;
     }
     const std::optional<QByteArray> head = m_fileIo.load(fileName, &reason);
     if (!head) {
-        refuse(kUnreadable, reason);
+        refuse(tx(kUnreadable), reason);
         return;
     }
     m_session.loadFileBytes(bytesOf(*head));
     if (!findValidSlots()) {
-        refuse(kNoValidSlot, noSlotFound(*size, m_session.image()));
+        refuse(tx(kNoValidSlot), noSlotFound(*size, m_session.image()));
         return;
     }
     emit fileOpened();
@@ -321,26 +345,28 @@ void TSlotCommands::save()
         toSave = slotToSave();
         details = describeWithBuiltPanels(diskSlot, written, fileSize, &explained);
     }
-    QString question = QStringLiteral("セーブNo.%1 のデータを保存します。\n").arg(m_session.slotNumber());
+    // The question's lines: what the save does, what stands in its way, the question.
+    QStringList lines{tr("セーブNo.%1 のデータを保存します。").arg(m_session.slotNumber())};
     if (now && m_session.slotChangedOnDisk(bytesOf(*now)))
-        question += kChangedOnDisk + u'\n';
+        lines << tx(kChangedOnDisk);
     const platform::Sharing sharing = m_fileIo.loadedSharing();
     if (sharing == platform::Sharing::OpenElsewhere)
-        question += kOpenElsewhere + u'\n';
+        lines << tx(kOpenElsewhere);
     const platform::WriteAccess access = m_fileIo.loadedWriteAccess();
     // Yes to this line is the player's leave to make the file writable; it
     // is asked only where the player can give that leave.
     const bool readOnly = access == platform::WriteAccess::ReadOnly;
     if (readOnly)
-        question += kReadOnly + u'\n';
+        lines << tx(kReadOnly);
     if (const QString line = cannotWriteLine(access); !line.isEmpty())
-        question += line + u'\n';
-    question += QStringLiteral("よろしいですか？");
+        lines << line;
+    lines << tr("よろしいですか？");
+    const QString question = lines.join(u'\n');
     if (sharing == platform::Sharing::CannotTellRemote)
-        details = kCannotTellRemote + u'\n' + details;
+        details = tx(kCannotTellRemote) + u'\n' + details;
     else if (sharing == platform::Sharing::CannotTell)
-        details = kCannotTell + u'\n' + details;
-    if (!m_prompter.askYesNo(m_dialogParent, QStringLiteral("保存確認"), question, details))
+        details = tx(kCannotTell) + u'\n' + details;
+    if (!m_prompter.askYesNo(m_dialogParent, tr("保存確認"), question, details))
         return;
     // Exactly the bytes the details describe.
     std::copy(written.begin(), written.end(), m_session.slot().begin());

@@ -86,19 +86,19 @@ void TFrmMain::menuAboutClick()
 {
     // The notice an interactive program under the GPL shows: the copyright,
     // that there is no warranty, the terms and where the licence is.
-    const QString text =
-        QStringLiteral("%1\nバージョン %2\n\n").arg(QString::fromUtf8(kAppTitle), QStringLiteral(QV_VERSION)) +
-        QStringLiteral("Copyright (C) 2026 Quorvane developers\n\n"
-                       "This program is free software: you can redistribute it and/or modify it under the "
-                       "terms of the GNU General Public License as published by the Free Software Foundation, "
-                       "either version 3 of the License, or (at your option) any later version "
-                       "(GPL-3.0-or-later).\n\n"
-                       "This program comes with ABSOLUTELY NO WARRANTY; without even the implied warranty of "
-                       "MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public "
-                       "License for more details.\n\n"
-                       "You should have received a copy of the GNU General Public License along with this "
-                       "program. If not, see <https://www.gnu.org/licenses/>.");
-    m_prompter->showAbout(this, QStringLiteral("バージョン情報"), text);
+    const QString text = tr("%1\nバージョン %2\n\n"
+                            "Copyright (C) 2026 Quorvane developers\n\n"
+                            "This program is free software: you can redistribute it and/or modify it under the "
+                            "terms of the GNU General Public License as published by the Free Software Foundation, "
+                            "either version 3 of the License, or (at your option) any later version "
+                            "(GPL-3.0-or-later).\n\n"
+                            "This program comes with ABSOLUTELY NO WARRANTY; without even the implied warranty of "
+                            "MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public "
+                            "License for more details.\n\n"
+                            "You should have received a copy of the GNU General Public License along with this "
+                            "program. If not, see <https://www.gnu.org/licenses/>.")
+                             .arg(appTitle(), QStringLiteral(QV_VERSION));
+    m_prompter->showAbout(this, tr("バージョン情報"), text);
 }
 
 void TFrmMain::bringToFront()

@@ -5,6 +5,7 @@
 #include "app/uniQuorvane_ui.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
@@ -35,13 +36,15 @@
 
 namespace {
 
-const char *const kPageCaptions[3] = {"ステータス設定", "習得技・アイテム設定", "その他・イベント設定"};
+const char *const kPageCaptions[3] = {QT_TRANSLATE_NOOP("TFrmMain", "ステータス設定"),
+                                      QT_TRANSLATE_NOOP("TFrmMain", "習得技・アイテム設定"),
+                                      QT_TRANSLATE_NOOP("TFrmMain", "その他・イベント設定")};
 
 QStringList pageTitles()
 {
     QStringList titles;
     for (const char *caption : kPageCaptions)
-        titles << QString::fromUtf8(caption);
+        titles << QCoreApplication::translate("TFrmMain", caption);
     return titles;
 }
 
@@ -208,49 +211,49 @@ void TFrmMain::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("Menu"));
-    m_menuFile = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    m_menuFile = bar->addMenu(tr("ファイル(&F)"));
     m_menuFile->setObjectName(QStringLiteral("menuFile"));
-    m_menuFileOpen = m_menuFile->addAction(QStringLiteral("ファイルを開く(&O)..."));
+    m_menuFileOpen = m_menuFile->addAction(tr("ファイルを開く(&O)..."));
     m_menuFileOpen->setObjectName(QStringLiteral("menuFileOpen"));
     m_menuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_menuFileSave = m_menuFile->addAction(QStringLiteral("データ保存(&S)"));
+    m_menuFileSave = m_menuFile->addAction(tr("データ保存(&S)"));
     m_menuFileSave->setObjectName(QStringLiteral("menuFileSave"));
     m_menuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_menuFile->addSeparator()->setObjectName(QStringLiteral("bar0"));
-    m_menuExit = m_menuFile->addAction(QStringLiteral("終了(&X)"));
+    m_menuExit = m_menuFile->addAction(tr("終了(&X)"));
     m_menuExit->setObjectName(QStringLiteral("menuExit"));
     m_menuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // the desktops' quit key, on every system
 
-    m_menuEdit = bar->addMenu(QStringLiteral("編集(&E)"));
+    m_menuEdit = bar->addMenu(tr("編集(&E)"));
     m_menuEdit->setObjectName(QStringLiteral("menuEdit"));
-    m_menuCancel = m_menuEdit->addAction(QStringLiteral("取り消し(&U)"));
+    m_menuCancel = m_menuEdit->addAction(tr("取り消し(&U)"));
     m_menuCancel->setObjectName(QStringLiteral("menuCancel"));
     m_menuCancel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     m_menuEdit->addSeparator()->setObjectName(QStringLiteral("bar1"));
-    m_menuCopy = m_menuEdit->addAction(QStringLiteral("キャラデータコピー(&R)"));
+    m_menuCopy = m_menuEdit->addAction(tr("キャラデータコピー(&R)"));
     m_menuCopy->setObjectName(QStringLiteral("menuCopy"));
     m_menuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    m_menuPaste = m_menuEdit->addAction(QStringLiteral("キャラデータ貼り付け(&W)"));
+    m_menuPaste = m_menuEdit->addAction(tr("キャラデータ貼り付け(&W)"));
     m_menuPaste->setObjectName(QStringLiteral("menuPaste"));
     m_menuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
-    m_menuSelSave = bar->addMenu(QStringLiteral("セーブ選択(&V)"));
+    m_menuSelSave = bar->addMenu(tr("セーブ選択(&V)"));
     m_menuSelSave->setObjectName(QStringLiteral("menuSelSave"));
     for (int n = 1; n <= quorvane::kSlotCount; ++n) {
-        QAction *item = m_menuSelSave->addAction(QStringLiteral("セーブNo.%1(&%1)").arg(n));
+        QAction *item = m_menuSelSave->addAction(tr("セーブNo.%1(&%1)").arg(n));
         item->setObjectName(QStringLiteral("menuSelSave%1").arg(n));
         item->setCheckable(true);
         m_menuSelSaveItems[static_cast<std::size_t>(n - 1)] = item;
     }
 
     // After the designed menus, as desktop programs have it.
-    m_menuHelp = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    m_menuHelp = bar->addMenu(tr("ヘルプ(&H)"));
     m_menuHelp->setObjectName(QStringLiteral("menuHelp"));
-    m_menuGuide = m_menuHelp->addAction(QStringLiteral("ガイド(&G)"));
+    m_menuGuide = m_menuHelp->addAction(tr("ガイド(&G)"));
     m_menuGuide->setObjectName(QStringLiteral("menuGuide"));
     m_menuGuide->setShortcut(QKeySequence(Qt::Key_F1));
     m_menuHelp->addSeparator()->setObjectName(QStringLiteral("bar2"));
-    m_menuAbout = m_menuHelp->addAction(QStringLiteral("バージョン情報(&A)"));
+    m_menuAbout = m_menuHelp->addAction(tr("バージョン情報(&A)"));
     m_menuAbout->setObjectName(QStringLiteral("menuAbout"));
 
     // Shortcuts work while a menu is closed and whatever page has the focus.

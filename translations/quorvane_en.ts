@@ -22,10 +22,153 @@ Cause: %1</translation>
     </message>
 </context>
 <context>
+    <name>SavePreview</name>
+    <message>
+        <source>読み込み時、このスロットのチェックサムは一致していませんでした。</source>
+        <translation>When the file was loaded, this slot&apos;s checksum did not match.</translation>
+    </message>
+    <message>
+        <source>ファイルは %1 バイトです。保存すると %2 バイトに伸びます。</source>
+        <translation>The file is %1 bytes. Saving makes it %2 bytes long.</translation>
+    </message>
+    <message>
+        <source>［%1］</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>チェックサム: %1 → %2</source>
+        <translation>Checksum: %1 → %2</translation>
+    </message>
+    <message>
+        <source>チェックサムのほかに変わるところはありません。</source>
+        <translation>Nothing changes but the checksum.</translation>
+    </message>
+</context>
+<context>
+    <name>TChangeList</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3（保存値 %4 → %5）</source>
+        <translation>%1: %2 → %3 (stored value %4 → %5)</translation>
+    </message>
+    <message>
+        <source>説明のない変更（バイト単位）</source>
+        <translation>Unexplained changes (byte by byte)</translation>
+    </message>
+    <message>
+        <source>  バイト %1: %2 → %3</source>
+        <translation>  Byte %1: %2 → %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 行</source>
+        <translation>
+            <numerusform>%n more line</numerusform>
+            <numerusform>%n more lines</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TFrmMain</name>
     <message>
         <source>Quorvane セーブ変更ツール</source>
         <translation>Quorvane Save Editor</translation>
+    </message>
+    <message>
+        <source>設定ページ</source>
+        <translation>Settings pages</translation>
+    </message>
+    <message>
+        <source>%1
+バージョン %2
+
+Copyright (C) 2026 Quorvane developers
+
+This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version (GPL-3.0-or-later).
+
+This program comes with ABSOLUTELY NO WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.
+
+You should have received a copy of the GNU General Public License along with this program. If not, see &lt;https://www.gnu.org/licenses/&gt;.</source>
+        <translation>%1
+Version %2
+
+Copyright (C) 2026 Quorvane developers
+
+This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version (GPL-3.0-or-later).
+
+This program comes with ABSOLUTELY NO WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.
+
+You should have received a copy of the GNU General Public License along with this program. If not, see &lt;https://www.gnu.org/licenses/&gt;.</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ステータス設定</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>習得技・アイテム設定</source>
+        <translation>Techniques and Items</translation>
+    </message>
+    <message>
+        <source>その他・イベント設定</source>
+        <translation>Other and Events</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>ファイルを開く(&amp;O)...</source>
+        <translation>&amp;Open File...</translation>
+    </message>
+    <message>
+        <source>データ保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>取り消し(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>キャラデータコピー(&amp;R)</source>
+        <translation>&amp;Copy Member Data</translation>
+    </message>
+    <message>
+        <source>キャラデータ貼り付け(&amp;W)</source>
+        <translation>&amp;Paste Member Data</translation>
+    </message>
+    <message>
+        <source>セーブ選択(&amp;V)</source>
+        <translation>&amp;Slot</translation>
+    </message>
+    <message>
+        <source>セーブNo.%1(&amp;%1)</source>
+        <translation>Save No.&amp;%1</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ガイド(&amp;G)</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About</translation>
     </message>
 </context>
 <context>
@@ -56,6 +199,131 @@ Cause: %1</translation>
     <message>
         <source>Qt について</source>
         <translation>About Qt</translation>
+    </message>
+</context>
+<context>
+    <name>TSlotCommands</name>
+    <message>
+        <source>このセーブデータは対応していません。(-1)</source>
+        <translation>This save data is not supported. (-1)</translation>
+    </message>
+    <message>
+        <source>このセーブデータは対応していません。(-2)</source>
+        <translation>This save data is not supported. (-2)</translation>
+    </message>
+    <message>
+        <source>変更するセーブデータが見つかりませんでした。</source>
+        <translation>No save to edit was found in the file.</translation>
+    </message>
+    <message>
+        <source>保存するファイルが見つかりません。
+ファイルが存在するかを確認してください。</source>
+        <translation>The file to save to cannot be found.
+Check that the file exists.</translation>
+    </message>
+    <message>
+        <source>セーブデータを読み込めませんでした。
+ファイルを読み取れるかを確認してください。</source>
+        <translation>The save data could not be read.
+Check that the file can be read.</translation>
+    </message>
+    <message>
+        <source>ディスク上のこのセーブは、開いた後に変更されています。</source>
+        <translation>This save on disk has changed since the file was opened.</translation>
+    </message>
+    <message>
+        <source>データを保存できませんでした。
+ファイルへの書き込みに失敗しました。</source>
+        <translation>The data could not be saved.
+Writing to the file failed.</translation>
+    </message>
+    <message>
+        <source>データを保存できませんでした。
+ファイルは開いた後に別のファイルに置き換えられています。
+ファイルを開き直してください。</source>
+        <translation>The data could not be saved.
+The file has been replaced by another file since it was opened.
+Open the file again.</translation>
+    </message>
+    <message>
+        <source>このファイルは他のプログラムが開いています。エミュレーターは先に閉じてください。</source>
+        <translation>Another program has this file open. Close the emulator first.</translation>
+    </message>
+    <message>
+        <source>このファイルは読み取り専用です。保存すると書き込みを許可します。</source>
+        <translation>This file is read-only. Saving will allow writing to it.</translation>
+    </message>
+    <message>
+        <source>データを保存できませんでした。
+このファイルには書き込めません（書き込む権限がないか、読み取り専用のメディアです）。</source>
+        <translation>The data could not be saved.
+This file cannot be written (no permission to write it, or a read-only medium).</translation>
+    </message>
+    <message>
+        <source>このファイルはネットワークまたは FUSE のファイルシステムの上にあるため、他のプログラム（ほかのコンピューターのものを含む）が開いているかを確かめられません。エミュレーターは先に閉じてください。</source>
+        <translation>This file is on a network or FUSE file system, so the editor cannot tell whether another program (one on another computer included) has it open. Close the emulator first.</translation>
+    </message>
+    <message>
+        <source>他のプログラムがこのファイルを開いているかを確かめられません。エミュレーターは先に閉じてください。</source>
+        <translation>The editor cannot tell whether another program has this file open. Close the emulator first.</translation>
+    </message>
+    <message>
+        <source>このファイルには書き込めません（書き込む権限がありません）。このままでは保存できません。</source>
+        <translation>This file cannot be written (no permission to write it). As things are, it cannot be saved.</translation>
+    </message>
+    <message>
+        <source>このファイルには書き込めません（読み取り専用のメディアです）。このままでは保存できません。</source>
+        <translation>This file cannot be written (it is on a read-only medium). As things are, it cannot be saved.</translation>
+    </message>
+    <message>
+        <source>このファイルには書き込めません（変更できないように設定されています）。このままでは保存できません。</source>
+        <translation>This file cannot be written (it is set so that it cannot be changed). As things are, it cannot be saved.</translation>
+    </message>
+    <message>
+        <source>ファイル: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>拡張子: なし（.srm のみ対応）</source>
+        <translation>Extension: none (only .srm is supported)</translation>
+    </message>
+    <message>
+        <source>拡張子: %1（.srm のみ対応）</source>
+        <translation>Extension: %1 (only .srm is supported)</translation>
+    </message>
+    <message>
+        <source>サイズ: %1 バイト（%2 バイト以下、または %3 バイト）</source>
+        <translation>Size: %1 bytes (%2 bytes or less, or %3 bytes)</translation>
+    </message>
+    <message>
+        <source>サイズ: %1 バイト
+原因: 使用中のセーブがありません</source>
+        <translation>Size: %1 bytes
+Cause: no save is in use</translation>
+    </message>
+    <message>
+        <source>セーブNo.%1: 先頭 %2 バイトがすべて 0x%3</source>
+        <translation>Save No.%1: the first %2 bytes are all 0x%3</translation>
+    </message>
+    <message>
+        <source>セーブNo.%1: パーティー人数のバイトが %2（%3〜%4 のみ有効）</source>
+        <translation>Save No.%1: the party size byte is %2 (only %3 to %4 are valid)</translation>
+    </message>
+    <message>
+        <source>セーブファイル(*.srm)</source>
+        <translation>Save files (*.srm)</translation>
+    </message>
+    <message>
+        <source>セーブNo.%1 のデータを保存します。</source>
+        <translation>Save No.%1 will be saved.</translation>
+    </message>
+    <message>
+        <source>よろしいですか？</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>保存確認</source>
+        <translation>Confirm Save</translation>
     </message>
 </context>
 </TS>
