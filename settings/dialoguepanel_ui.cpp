@@ -14,7 +14,7 @@
 using namespace quorvane;
 using namespace designed;
 
-TDialoguePanel::TDialoguePanel(QWidget *page) : QGroupBox(QStringLiteral("台詞タイプ設定"), page)
+TDialoguePanel::TDialoguePanel(QWidget *page) : QGroupBox(tr("台詞タイプ設定"), page)
 {
     place(this, "grp8", 10, 268, 119, 69);
     m_cmbCharaMsg = combo(this, "cmbCharaMsg", 35, 21, 75);
@@ -84,7 +84,7 @@ void TDialoguePanel::setAccessibleNames()
     m_cmbCharaMsg->setAccessibleName(plainCaption(title()));
     // Each portrait is named by the dialogue type it belongs to: "主人公１の肖像".
     for (std::size_t k = 0; k < m_img.size(); ++k)
-        m_img[k]->setAccessibleName(m_cmbCharaMsg->itemText(static_cast<int>(k)) + QStringLiteral("の肖像"));
+        m_img[k]->setAccessibleName(tr("%1の肖像").arg(m_cmbCharaMsg->itemText(static_cast<int>(k))));
 }
 
 void TDialoguePanel::describeChanges(TChangeList &changes) const

@@ -15,8 +15,8 @@ using namespace designed;
 TEnemyLevelsPanel::TEnemyLevelsPanel(QWidget *page, TGridEdits &grids)
     : TSetAllGridPanel(page, grids, enemyLevelGrid(),
                        {"enemyLevelsPanel", "sGrid4", enemylevels::categoryCount + 1, QRect(10, 13, 118, 191), "grp7",
-                        QRect(10, 210, 119, 52), QStringLiteral("全敵LV"), "lblSt15", QPoint(41, 24),
-                        QStringLiteral("LVに"), "btnSetLevel", 9})
+                        QRect(10, 210, 119, 52), tr("全敵LV"), "lblSt15", QPoint(41, 24),
+                        tr("LVに"), "btnSetLevel", 9})
 {
 }
 
@@ -45,7 +45,7 @@ void TEnemyLevelsPanel::setAll(const QString &level)
 void TEnemyLevelsPanel::resetToEmpty()
 {
     resetGroup();
-    m_grid->setCell(1, 0, QStringLiteral("敵LV"));
+    m_grid->setCell(1, 0, tr("敵LV"));
     const auto categories = enemyCategories();
     for (int r = 1; r <= enemylevels::categoryCount; ++r) {
         m_grid->setCell(0, r, QStringLiteral(" ") + u8(categories[static_cast<std::size_t>(r - 1)]));
@@ -53,7 +53,7 @@ void TEnemyLevelsPanel::resetToEmpty()
     }
 }
 
-void TEnemyLevelsPanel::setAccessibleNames() { nameControls(QStringLiteral("敵LV")); }
+void TEnemyLevelsPanel::setAccessibleNames() { nameControls(tr("敵LV")); }
 
 void TEnemyLevelsPanel::describeChanges(TChangeList &changes) const
 {

@@ -24,7 +24,7 @@ TEventsPanel::TEventsPanel(QWidget *page, const SelectedSlot &slot) : TPagePanel
         m_chkEvent[static_cast<std::size_t>(k - 1)] = box;
     }
     m_chkEventSet =
-        place(new QCheckBox(QStringLiteral("イベントフラグを設定する"), this), "chkEventSet", 149, 160, 147, 17);
+        place(new QCheckBox(tr("イベントフラグを設定する"), this), "chkEventSet", 149, 160, 147, 17);
     m_chkEventSet->raise();
     m_grp10->setCaptionButton(m_chkEventSet); // the check box is the group's caption
     coverControls();
@@ -83,19 +83,20 @@ void TEventsPanel::setAccessibleNames()
 void TEventsPanel::describeAtSave(TChangeList &changes) const
 {
     if (m_chkEventSet->isChecked()) {
-        changes.heading(QStringLiteral("一方向のイベント変更（保存すると元に戻せません）"));
+        changes.heading(tr("一方向のイベント変更（保存すると元に戻せません）"));
         for (const events::EventWrite &w : events::boxEffects) {
             if (!m_chkEvent[static_cast<std::size_t>(w.box - 1)]->isChecked())
                 continue;
             const slotlayout::Range bytes{w.first, w.last - w.first + 1};
-            const QString where = w.first == w.last ? QStringLiteral("バイト %1").arg(w.first)
-                                                    : QStringLiteral("バイト %1～%2").arg(w.first).arg(w.last);
+            const QString where = w.first == w.last ? tr("バイト %1").arg(w.first)
+                                                    : tr("バイト %1～%2").arg(w.first).arg(w.last);
             const QString value = QStringLiteral("%1").arg(w.value, 2, 16, QChar(u'0')).toUpper();
-            const QString op = w.op == events::Op::Fill        ? QStringLiteral("を %1 にする").arg(value)
-                               : w.op == events::Op::SetBits ? QStringLiteral("のビット %1 を立てる").arg(value)
-                                                             : QStringLiteral("のビット %1 を消す").arg(value);
-            changes.line(m_chkEvent[static_cast<std::size_t>(w.box - 1)]->text() + QStringLiteral(": ") + where + op,
-                         bytes);
+            // A whole line per kind of write: the event, its bytes and the value.
+            const QString caption = m_chkEvent[static_cast<std::size_t>(w.box - 1)]->text();
+            const QString line = w.op == events::Op::Fill      ? tr("%1: %2を %3 にする")
+                                 : w.op == events::Op::SetBits ? tr("%1: %2のビット %3 を立てる")
+                                                               : tr("%1: %2のビット %3 を消す");
+            changes.line(line.arg(caption, where, value), bytes);
         }
     }
     describeRebuiltBytes(changes);
@@ -103,15 +104,15 @@ void TEventsPanel::describeAtSave(TChangeList &changes) const
 
 void TEventsPanel::describeRebuiltBytes(TChangeList &changes)
 {
-    changes.heading(QStringLiteral("保存のたびに作り直すバイト"));
+    changes.heading(tr("保存のたびに作り直すバイト"));
     const std::pair<QString, slotlayout::Range> tables[] = {
-        {QStringLiteral("パーティーの並び"), slotlayout::roster},
-        {QStringLiteral("キャラの印"), slotlayout::charaMarks},
-        {QStringLiteral("キャラコード 31 の印"), slotlayout::code31Byte},
+        {tr("パーティーの並び"), slotlayout::roster},
+        {tr("キャラの印"), slotlayout::charaMarks},
+        {tr("キャラコード 31 の印"), slotlayout::code31Byte},
     };
     for (const auto &[name, bytes] : tables)
         if (changes.differs(bytes))
-            changes.line(QStringLiteral("%1（バイト %2～%3）: %4 → %5")
+            changes.line(tr("%1（バイト %2～%3）: %4 → %5")
                              .arg(name)
                              .arg(bytes.first())
                              .arg(bytes.last())

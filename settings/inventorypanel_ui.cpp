@@ -16,8 +16,8 @@ using namespace designed;
 TInventoryPanel::TInventoryPanel(QWidget *page, TGridEdits &grids)
     : TSetAllGridPanel(page, grids, inventoryGrid(),
                        {"inventoryPanel", "sGrid3", inventory::placeCount + 1, QRect(137, 164, 271, 174), "grp5",
-                        QRect(10, 286, 118, 52), QStringLiteral("アイテム個数"), "lblSt14", QPoint(42, 24),
-                        QStringLiteral("個に"), "btnSetItem", 8})
+                        QRect(10, 286, 118, 52), tr("アイテム個数"), "lblSt14", QPoint(42, 24),
+                        tr("個に"), "btnSetItem", 8})
 {
 }
 
@@ -59,9 +59,9 @@ void TInventoryPanel::resetToEmpty()
 {
     const GridDescription &d = inventoryGrid();
     resetGroup();
-    m_grid->setCell(d.codeColumn(), 0, QStringLiteral("Code"));
-    m_grid->setCell(d.countColumn(), 0, QStringLiteral("個数"));
-    m_grid->setCell(d.nameColumn(), 0, QStringLiteral("アイテム名"));
+    m_grid->setCell(d.codeColumn(), 0, tr("Code"));
+    m_grid->setCell(d.countColumn(), 0, tr("個数"));
+    m_grid->setCell(d.nameColumn(), 0, tr("アイテム名"));
     for (int r = 1; r <= inventory::placeCount; ++r) {
         m_grid->setCell(0, r, QStringLiteral(" ") + u8(inventoryRowLabel(r)));
         m_grid->setCell(d.codeColumn(), r, u8(kEmptyCodeText));
@@ -70,7 +70,7 @@ void TInventoryPanel::resetToEmpty()
     }
 }
 
-void TInventoryPanel::setAccessibleNames() { nameControls(QStringLiteral("アイテム名")); }
+void TInventoryPanel::setAccessibleNames() { nameControls(tr("アイテム名")); }
 
 void TInventoryPanel::describeChanges(TChangeList &changes) const
 {

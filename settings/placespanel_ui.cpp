@@ -32,16 +32,16 @@ void showChecks(TCheckListBox &list, const PlaceChecks &checks)
 
 } // namespace
 
-TPlacesPanel::TPlacesPanel(QWidget *page) : QGroupBox(QStringLiteral("地名表示の選択"), page)
+TPlacesPanel::TPlacesPanel(QWidget *page) : QGroupBox(tr("地名表示の選択"), page)
 {
     place(this, "grp9", 137, 7, 271, 148);
     m_clstPlace = place(new TCheckListBox(this), "clstPlace", 87, 14, 174, 124);
     for (std::string_view name : placeNames())
         m_clstPlace->addCheckItem(u8(name));
-    m_chkPlace = place(new TWrapCheckBox(QStringLiteral("没地名を含む"), this), "chkPlace", 12, 44, 68, 37);
+    m_chkPlace = place(new TWrapCheckBox(tr("没地名を含む"), this), "chkPlace", 12, 44, 68, 37);
     m_chkPlace->setChecked(true);
-    m_btnSelPlace1 = button(this, "btnSelPlace1", 12, 89, 62, 23, QStringLiteral("全選択"));
-    m_btnSelPlace2 = button(this, "btnSelPlace2", 12, 112, 62, 23, QStringLiteral("全解除"));
+    m_btnSelPlace1 = button(this, "btnSelPlace1", 12, 89, 62, 23, tr("全選択"));
+    m_btnSelPlace2 = button(this, "btnSelPlace2", 12, 112, 62, 23, tr("全解除"));
     connect(m_btnSelPlace1, &QPushButton::clicked, this, [this] { btnSelPlaceClick(true); });
     connect(m_btnSelPlace2, &QPushButton::clicked, this, [this] { btnSelPlaceClick(false); });
 }
@@ -85,7 +85,7 @@ void TPlacesPanel::describeChanges(TChangeList &changes) const
     const PlaceChecks a = decodePlaceFlags(changes.before());
     const PlaceChecks b = decodePlaceFlags(changes.after());
     const auto names = placeNames();
-    const auto shown = [](bool on) { return on ? QStringLiteral("オン") : QStringLiteral("オフ"); };
+    const auto shown = [](bool on) { return on ? tr("オン") : tr("オフ"); };
     for (std::size_t i = 0; i < a.size(); ++i)
         if (changes.differs({placeFlagMap[i].offset, 1}))
             changes.value(plainCaption(title()) + u' ' + u8(names[i]), shown(a[i]), shown(b[i]),

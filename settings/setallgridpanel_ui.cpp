@@ -24,7 +24,7 @@ TSetAllGridPanel::TSetAllGridPanel(QWidget *page, TGridEdits &grids, const quorv
     const QRect &box = design.groupRect;
     m_group = group(this, design.group, box.x(), box.y(), box.width(), box.height(), design.groupTitle);
     m_label = label(m_group, design.label, design.labelAt.x(), design.labelAt.y(), design.labelText);
-    m_button = button(m_group, design.button, 69, 18, 40, 23, QStringLiteral("設定"));
+    m_button = button(m_group, design.button, 69, 18, 40, 23, tr("設定"));
     m_edit = new TNumericEdit(design.edit, m_group, 8, 20, 30);
     coverControls();
     connect(m_button, &QPushButton::clicked, this, [this] { setAll(m_edit->text()); });

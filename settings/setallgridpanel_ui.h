@@ -4,6 +4,7 @@
 // grid (the inventory's counts, the enemy levels). The button needs a file.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -21,6 +22,8 @@ struct GridDescription;
 }
 
 class TSetAllGridPanel : public TPagePanel, public TSlotPanel {
+    Q_DECLARE_TR_FUNCTIONS(TSetAllGridPanel)
+
 public:
     void enableForFile() override;
 

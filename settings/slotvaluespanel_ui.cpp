@@ -27,13 +27,16 @@ TSlotValuesPanel::TSlotValuesPanel(QWidget *page) : TPagePanel(page)
     setObjectName(QStringLiteral("slotValuesPanel"));
     struct Caption { const char *name; int left, top; const char *text; };
     const Caption captions[7] = {
-        {"lblSt4", 10, 17, "所持金 :"}, {"lblSt5", 10, 41, "預金額 :"},  {"lblSt6", 10, 65, "時間 :"},
-        {"lblSt7", 90, 64, "："},       {"lblSt8", 10, 89, "X・Y軸 :"}, {"lblSt9", 10, 113, "Z軸 :"},
-        {"lblSt10", 10, 137, "がめつさ :"},
+        {"lblSt4", 10, 17, QT_TRANSLATE_NOOP("TSlotValuesPanel", "所持金 :")},
+        {"lblSt5", 10, 41, QT_TRANSLATE_NOOP("TSlotValuesPanel", "預金額 :")},
+        {"lblSt6", 10, 65, QT_TRANSLATE_NOOP("TSlotValuesPanel", "時間 :")},
+        {"lblSt7", 90, 64, QT_TRANSLATE_NOOP("TSlotValuesPanel", "：")},
+        {"lblSt8", 10, 89, QT_TRANSLATE_NOOP("TSlotValuesPanel", "X・Y軸 :")},
+        {"lblSt9", 10, 113, QT_TRANSLATE_NOOP("TSlotValuesPanel", "Z軸 :")},
+        {"lblSt10", 10, 137, QT_TRANSLATE_NOOP("TSlotValuesPanel", "がめつさ :")},
     };
     for (std::size_t i = 0; i < m_lblSt.size(); ++i)
-        m_lblSt[i] = label(this, captions[i].name, captions[i].left, captions[i].top,
-                           QString::fromUtf8(captions[i].text));
+        m_lblSt[i] = label(this, captions[i].name, captions[i].left, captions[i].top, tr(captions[i].text));
 
     struct EditPlace { int left, top, width; };
     const EditPlace places[kValueEditCount] = {
@@ -79,20 +82,19 @@ void TSlotValuesPanel::resetToEmpty()
 
 void TSlotValuesPanel::setAccessibleNames()
 {
-    // The value edits take their row label; "X・Y軸" names X and Y.
+    // The value edits take their row label; the position's edits are named
+    // after their axis.
     const auto caption = [this](int lbl) { return plainCaption(m_lblSt[static_cast<std::size_t>(lbl - 4)]->text()); };
     const std::pair<int, int> buddies[] = {{4, 0}, {5, 1}, {6, 2}, {8, 4}, {9, 6}, {10, 7}};
     for (const auto &[lbl, edit] : buddies)
         m_lblSt[static_cast<std::size_t>(lbl - 4)]->setBuddy(m_numericEdit[static_cast<std::size_t>(edit)]);
     m_numericEdit[0]->setAccessibleName(caption(4));
     m_numericEdit[1]->setAccessibleName(caption(5));
-    m_numericEdit[2]->setAccessibleName(caption(6) + QStringLiteral("（時）"));
-    m_numericEdit[3]->setAccessibleName(caption(6) + QStringLiteral("（分）"));
-    const QString axes = caption(8);
-    const QString axisWord = axes.mid(axes.indexOf(u'・') + 2); // "軸"
-    m_numericEdit[4]->setAccessibleName(axes.section(u'・', 0, 0) + axisWord);
-    m_numericEdit[5]->setAccessibleName(axes.section(u'・', 1));
-    m_numericEdit[6]->setAccessibleName(caption(9));
+    m_numericEdit[2]->setAccessibleName(tr("%1（時）").arg(caption(6)));
+    m_numericEdit[3]->setAccessibleName(tr("%1（分）").arg(caption(6)));
+    m_numericEdit[4]->setAccessibleName(tr("X軸"));
+    m_numericEdit[5]->setAccessibleName(tr("Y軸"));
+    m_numericEdit[6]->setAccessibleName(tr("Z軸"));
     m_numericEdit[7]->setAccessibleName(caption(10));
 }
 

@@ -16,7 +16,7 @@ using namespace quorvane;
 using namespace designed;
 
 TTechniquesPanel::TTechniquesPanel(QWidget *page, SelectedSlot &slot)
-    : QGroupBox(QStringLiteral("極意習得した技"), page), m_slot(slot)
+    : QGroupBox(tr("極意習得した技"), page), m_slot(slot)
 {
     place(this, "grp6", 137, 7, 271, 148);
     m_clstTec = place(new TCheckListBox(this), "clstTec", 87, 14, 174, 124);
@@ -28,8 +28,8 @@ TTechniquesPanel::TTechniquesPanel(QWidget *page, SelectedSlot &slot)
         m_rdTec[static_cast<std::size_t>(k - 1)] = rd;
     }
     m_rdTec[0]->setChecked(true);
-    m_btnSelWaz1 = button(this, "btnSelWaz1", 12, 89, 62, 23, QStringLiteral("全選択"));
-    m_btnSelWaz2 = button(this, "btnSelWaz2", 12, 112, 62, 23, QStringLiteral("全解除"));
+    m_btnSelWaz1 = button(this, "btnSelWaz1", 12, 89, 62, 23, tr("全選択"));
+    m_btnSelWaz2 = button(this, "btnSelWaz2", 12, 112, 62, 23, tr("全解除"));
 
     for (int k = 1; k <= kTecModeCount; ++k)
         connect(m_rdTec[static_cast<std::size_t>(k - 1)], &QRadioButton::toggled, this, [this, k](bool on) {
@@ -118,7 +118,7 @@ void TTechniquesPanel::describeChanges(TChangeList &changes) const
         for (const int t : tecItems(mode))
             listed.push_back(t);
     std::sort(listed.begin(), listed.end());
-    const auto shown = [](bool on) { return on ? QStringLiteral("オン") : QStringLiteral("オフ"); };
+    const auto shown = [](bool on) { return on ? tr("オン") : tr("オフ"); };
     for (const int t : listed)
         if (changes.differs({tecFlagByte(t), 1}))
             changes.value(plainCaption(title()) + u' ' + u8(techniqueName(t, false)), shown(tecFlag(changes.before(), t)),

@@ -2,15 +2,18 @@
 // The slot-wide settings on the real window: numeric edits under typing, the
 // lists with their catch-all entries, inventory, enemy levels, place flags and
 // event boxes, each through a load and a save of a real file.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "app/language_ui.h"
 #include "controls/checklist_ui.h"
 #include "controls/myedit_ui.h"
 #include "controls/stringgrid_ui.h"
@@ -398,6 +401,58 @@ private slots:
         t.saveAnswering(true);
         saved = readFile(path);
         QCOMPARE(slotByte(saved, 685, 2), slotByte(original, 685, 2));
+    }
+    // The English window: the panels' own texts, the grid headings, the
+    // accessible names built from them and the save details' lines.
+    void englishWindowShowsTheSettingsTexts()
+    {
+        const TWindowTranslations english(quorvane::UiLanguage::English);
+        WindowOnFile opened("english.srm", fixture({}));
+        auto &[dir, path, t] = opened;
+        TFrmMain &w = *t.w;
+        const auto text = [&w](const char *name) { return control<QLabel>(w, name)->text(); };
+        const auto title = [&w](const char *name) { return control<QGroupBox>(w, name)->title(); };
+        const auto caption = [&w](const char *name) { return control<QAbstractButton>(w, name)->text(); };
+        const std::pair<QString, QString> shown[] = {
+            {text("lblSt4"), "Money :"},
+            {text("lblSt5"), "Bank :"},
+            {text("lblSt6"), "Time :"},
+            {text("lblSt8"), "X, Y :"},
+            {text("lblSt10"), "Greed :"},
+            {numericEdit(w, 0)->accessibleName(), "Money"},
+            {numericEdit(w, 3)->accessibleName(), "Time (minutes)"},
+            {numericEdit(w, 5)->accessibleName(), "Y position"},
+            {numericEdit(w, 6)->accessibleName(), "Z position"},
+            {title("grp5"), "Item count"},
+            {text("lblSt14"), "each"},
+            {caption("btnSetItem"), "Set"},
+            {numericEdit(w, 8)->accessibleName(), "Item count"},
+            {sGrid(w, 3)->cell(2, 0), "Qty"},
+            {sGrid(w, 3)->accessibleName(), "Item"},
+            {title("grp7"), "All enemy levels"},
+            {text("lblSt15"), "LV"},
+            {sGrid(w, 4)->cell(1, 0), "Level"},
+            {title("grp8"), "Dialogue type"},
+            {Img(w, 0)->accessibleName(), "Portrait of " + control<QComboBox>(w, "cmbCharaMsg")->itemText(0)},
+            {title("grp9"), "Place names shown"},
+            {caption("chkPlace"), "Include unused"},
+            {caption("btnSelPlace1"), "Check all"},
+            {caption("chkEventSet"), "Set event flags"},
+            {control<QGroupBox>(w, "grp10")->accessibleName(), "Set event flags"},
+        };
+        for (const auto &[actual, expected] : shown)
+            QCOMPARE(actual, expected);
+
+        numericEdit(w, 6)->setText(QStringLiteral("7"));
+        showPage(w, 2);
+        QTest::keyClick(control<QCheckBox>(w, "chkEventSet"), Qt::Key_Space);
+        QTest::keyClick(chkEvent(w, 2), Qt::Key_Space);
+        t.saveAnswering(false);
+        QVERIFY(!t.prompter.shown.empty());
+        const QStringList lines = t.prompter.shown.back().details.split(u'\n');
+        QVERIFY(lines.contains(QRegularExpression(QStringLiteral("^  Z position: [0-9]+ → 7$"))));
+        QVERIFY(lines.contains(QStringLiteral("One-way event changes (cannot be undone once saved)")));
+        QVERIFY(lines.contains(QStringLiteral("  ") + chkEvent(w, 2)->text() + QStringLiteral(": set bytes 685-690 to FF")));
     }
 };
 

@@ -2,12 +2,16 @@
 // The technique checklist and its three views, driven with real clicks and keys.
 #include <functional>
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
+#include "app/language_ui.h"
 #include "controls/checklist_ui.h"
 #include "gamedata/gamedata.h"
+#include "techniques/tecflags.h"
 #include "uitestsupport.h"
 
 namespace {
@@ -186,6 +190,27 @@ private slots:
         QCOMPARE(control<TCheckListBox>(w, "clstTec")->itemIndex(), 0);
         for (int k = 0; k < control<TCheckListBox>(w, "clstTec")->itemCount(); ++k)
             QVERIFY(!control<TCheckListBox>(w, "clstTec")->checked(k));
+    }
+    // The English window: the panel's captions, the list's accessible name
+    // and the save details' flag lines.
+    void englishWindowShowsTheTechniquesTexts()
+    {
+        const TWindowTranslations english(quorvane::UiLanguage::English);
+        WindowOnFile opened("a.srm", saveWithFlags(0));
+        auto &[dir, path, t] = opened;
+        TFrmMain &w = *t.w;
+        showPage(w, 1);
+        QCOMPARE(control<QGroupBox>(w, "grp6")->title(), QStringLiteral("Mastered techniques"));
+        QCOMPARE(control<TCheckListBox>(w, "clstTec")->accessibleName(), QStringLiteral("Mastered techniques"));
+        QCOMPARE(control<QPushButton>(w, "btnSelWaz2")->text(), QStringLiteral("Clear all"));
+        auto *selectAll = control<QPushButton>(w, "btnSelWaz1");
+        QCOMPARE(selectAll->text(), QStringLiteral("Check all"));
+        QTest::mouseClick(selectAll, Qt::LeftButton);
+        t.saveAnswering(false);
+        QVERIFY(!t.prompter.shown.empty());
+        const QStringList lines = t.prompter.shown.back().details.split(u'\n');
+        const QString first = QRegularExpression::escape(tecName(quorvane::tecItems(1).front()));
+        QVERIFY(lines.contains(QRegularExpression(QStringLiteral("^  Mastered techniques %1: off → on$").arg(first))));
     }
 };
 
