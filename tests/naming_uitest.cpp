@@ -204,7 +204,7 @@ private slots:
         QDialog &d = nameDialog(w);
         QCOMPARE(d.windowTitle(), QStringLiteral("Rename"));
         QCOMPARE(control<QLabel>(d, "lblNm1")->text(), QStringLiteral("Type the new name or its codes."));
-        QCOMPARE(control<QLabel>(d, "lblNm2")->text(), QStringLiteral("Name :"));
+        QCOMPARE(control<QLabel>(d, "lblNm2")->text(), QStringLiteral("Name:"));
         QCOMPARE(control<QPushButton>(d, "btnNameNo")->text(), QStringLiteral("Cancel"));
         QCOMPARE(control<QLineEdit>(d, "editSetName")->accessibleName(), QStringLiteral("Name"));
         QCOMPARE(editNmCode(d, 1)->accessibleName(), QStringLiteral("Code (letter 1)"));

@@ -40,11 +40,11 @@ Cause: %1</translation>
     </message>
     <message>
         <source>名前 :</source>
-        <translation>Name :</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Code :</source>
-        <translation>Code :</translation>
+        <translation>Code:</translation>
     </message>
     <message>
         <source>OK</source>
