@@ -518,6 +518,7 @@ private slots:
         QCOMPARE(control<QComboBox>(w, "cmbJutu2")->accessibleName(), QStringLiteral("Spell school 2"));
         QCOMPARE(control<QComboBox>(w, "cmbChara2")->accessibleName(), QStringLiteral("Look"));
         QCOMPARE(sGrid(w, 1)->accessibleName(), QStringLiteral("Status"));
+        QCOMPARE(sGrid(w, 2)->cell(2, 0), QStringLiteral("Gear, tech, spells"));
         QCOMPARE(sGrid(w, 1)->cell(0, 11), QStringLiteral(" Martial LV"));
         // The first and last row of each kind.
         const std::pair<int, const char *> codeRows[] = {{1, " Weapon 1"}, {4, " Weapon 4"}, {5, " Armour 1"},

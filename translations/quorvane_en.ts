@@ -224,7 +224,7 @@ Cause: %1</translation>
     </message>
     <message>
         <source>装備武具・技・術名</source>
-        <translation>Gear, techniques, spells</translation>
+        <translation>Gear, tech, spells</translation>
     </message>
     <message>
         <source>所持術名%1</source>
