@@ -15,16 +15,16 @@
 using namespace quorvane;
 using namespace designed;
 
-THeroPanel::THeroPanel(QWidget *page) : QGroupBox(QStringLiteral("主人公設定"), page)
+THeroPanel::THeroPanel(QWidget *page) : QGroupBox(tr("主人公設定"), page)
 {
     place(this, "grp4", 10, 160, 118, 116);
-    m_lblSt12 = label(this, "lblSt12", 10, 65, QStringLiteral("宿星 :"));
-    m_lblSt13 = label(this, "lblSt13", 10, 89, QStringLiteral("得意 :"));
+    m_lblSt12 = label(this, "lblSt12", 10, 65, tr("宿星 :"));
+    m_lblSt13 = label(this, "lblSt13", 10, 89, tr("得意 :"));
     m_cmbSt01 = combo(this, "cmbSt01", 48, 61, 60, texts(starEntries()));
     m_cmbSt02 = combo(this, "cmbSt02", 48, 85, 60, texts(weaponEntries()));
     m_cmbSt02->setMaxVisibleItems(10);
 
-    m_lblSt11 = label(this, "lblSt11", 10, 20, QStringLiteral("名前 :"));
+    m_lblSt11 = label(this, "lblSt11", 10, 20, tr("名前 :"));
     m_editCharaName = place(new QLineEdit(this), "editCharaName", 10, 34, 98, 20);
     m_editCharaName->setReadOnly(true);
     m_editCharaName->setEnabled(false);
@@ -114,7 +114,7 @@ void THeroPanel::describeChanges(TChangeList &changes) const
             QStringList numbers;
             for (const std::uint8_t c : codes)
                 numbers << QString::number(c);
-            text += QStringLiteral("（コード %1）").arg(numbers.join(u' '));
+            text = tr("%1（コード %2）").arg(text, numbers.join(u' '));
         }
         return text;
     };

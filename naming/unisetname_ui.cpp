@@ -166,7 +166,7 @@ void TNameEdit::mouseDoubleClickEvent(QMouseEvent *event)
 TFrmName::TFrmName(QWidget *window) : QDialog(window)
 {
     setObjectName(QStringLiteral("FrmName"));
-    setWindowTitle(QStringLiteral("名前変更"));
+    setWindowTitle(tr("名前変更"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(window->font()); // a dialog window does not inherit its parent's font
@@ -178,16 +178,16 @@ TFrmName::TFrmName(QWidget *window) : QDialog(window)
     }
     setFixedSize(314, 129);
 
-    dialogLabel(this, "lblNm1", 14, 16, 230, 12, QStringLiteral("変更する名前またはCodeを入力してください。"));
-    m_lblNm2 = dialogLabel(this, "lblNm2", 14, 40, 30, 12, QStringLiteral("名前 :"));
-    m_lblNm3 = dialogLabel(this, "lblNm3", 14, 64, 32, 12, QStringLiteral("Code :"));
+    dialogLabel(this, "lblNm1", 14, 16, 230, 12, tr("変更する名前またはCodeを入力してください。"));
+    m_lblNm2 = dialogLabel(this, "lblNm2", 14, 40, 30, 12, tr("名前 :"));
+    m_lblNm3 = dialogLabel(this, "lblNm3", 14, 64, 32, 12, tr("Code :"));
     m_editSetName = new TNameEdit(this);
     m_editSetName->setObjectName(QStringLiteral("editSetName"));
     m_editSetName->setGeometry(52, 36, 123, 20);
     m_editSetName->setAttribute(Qt::WA_InputMethodEnabled, true);
     designed::fitText(m_editSetName, widestName(m_editSetName->font()));
-    m_btnNameOk = dialogButton(this, "btnNameOk", 64, 93, QStringLiteral("OK"));
-    m_btnNameNo = dialogButton(this, "btnNameNo", 161, 93, QStringLiteral("キャンセル"));
+    m_btnNameOk = dialogButton(this, "btnNameOk", 64, 93, tr("OK"));
+    m_btnNameNo = dialogButton(this, "btnNameNo", 161, 93, tr("キャンセル"));
 
     connect(m_editSetName, &TNameEdit::doubleClicked, this, [this] { editNmCodeDblClick(m_editSetName); });
     m_editSetName->installEventFilter(this);
@@ -207,7 +207,7 @@ void TFrmName::setAccessibleNames()
     m_editSetName->setAccessibleName(designed::plainCaption(m_lblNm2->text()));
     const QString code = designed::plainCaption(m_lblNm3->text());
     for (std::size_t i = 0; i < m_editNmCode.size(); ++i)
-        m_editNmCode[i]->setAccessibleName(code + QStringLiteral("（%1文字目）").arg(i + 1));
+        m_editNmCode[i]->setAccessibleName(tr("%1（%2文字目）").arg(code, QString::number(i + 1)));
 }
 
 void TFrmName::createCodeFields()

@@ -2,6 +2,7 @@
 #include "party/partypanel_ui.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -25,14 +26,54 @@ namespace {
 constexpr int kWeakestPreset = 1; // statusPreset of "最 弱"; any other gives "最 強"
 constexpr int kStrongestPreset = 2;
 
+// The grids' fixed cells as gamedata/windowlists writes them, marked here
+// for the catalogue: the status rows and the code rows' kinds.
+[[maybe_unused]] constexpr const char *kStatusRowTexts[] = {
+    QT_TRANSLATE_NOOP("TPartyPanel", "HP"),     QT_TRANSLATE_NOOP("TPartyPanel", "現在LP"),
+    QT_TRANSLATE_NOOP("TPartyPanel", "現在WP"), QT_TRANSLATE_NOOP("TPartyPanel", "最大WP"),
+    QT_TRANSLATE_NOOP("TPartyPanel", "現在JP"), QT_TRANSLATE_NOOP("TPartyPanel", "最大JP"),
+    QT_TRANSLATE_NOOP("TPartyPanel", "剣LV"),   QT_TRANSLATE_NOOP("TPartyPanel", "斧LV"),
+    QT_TRANSLATE_NOOP("TPartyPanel", "槍LV"),   QT_TRANSLATE_NOOP("TPartyPanel", "弓LV"),
+    QT_TRANSLATE_NOOP("TPartyPanel", "体術LV"), QT_TRANSLATE_NOOP("TPartyPanel", "術1LV"),
+    QT_TRANSLATE_NOOP("TPartyPanel", "術2LV"),
+};
+
+// Status row 1..13's label in the window's language.
+QString statusRowText(int row)
+{
+    return QCoreApplication::translate("TPartyPanel", statusRowLabels()[static_cast<std::size_t>(row - 1)].data());
+}
+
+// Code row 1..24's label in the window's language: its kind, numbered
+// within the kind (weapons, armour, techniques, spells, as the record
+// stores them).
+QString codeRowText(int row)
+{
+    struct Kind {
+        int firstRow;
+        const char *text;
+    };
+    constexpr int armour = 1 + static_cast<int>(charfield::weapons.length);
+    constexpr int spells = kFirstTechniqueCodeRow + static_cast<int>(charfield::techniques.length);
+    constexpr Kind kinds[] = {{spells, QT_TRANSLATE_NOOP("TPartyPanel", "術名(%1)")},
+                              {kFirstTechniqueCodeRow, QT_TRANSLATE_NOOP("TPartyPanel", "技名(%1)")},
+                              {armour, QT_TRANSLATE_NOOP("TPartyPanel", "防具(%1)")},
+                              {1, QT_TRANSLATE_NOOP("TPartyPanel", "武器(%1)")}};
+    for (const Kind &k : kinds)
+        if (row >= k.firstRow)
+            return QCoreApplication::translate("TPartyPanel", k.text).arg(row - k.firstRow + 1);
+    return {};
+}
+
 } // namespace
 
-TPartySizePanel::TPartySizePanel(QWidget *page) : QGroupBox(QStringLiteral("パーティー"), page)
+TPartySizePanel::TPartySizePanel(QWidget *page) : QGroupBox(tr("パーティー"), page)
 {
     place(this, "grp1", 10, 7, 69, 46);
-    m_cmbParty = combo(this, "cmbParty", 9, 16, 51,
-                       {QStringLiteral("1人"), QStringLiteral("2人"), QStringLiteral("3人"), QStringLiteral("4人"),
-                        QStringLiteral("5人"), QStringLiteral("6人")});
+    QStringList sizes;
+    for (int members = 1; members <= kPartyMemberCount; ++members)
+        sizes << tr("%n人", nullptr, members);
+    m_cmbParty = combo(this, "cmbParty", 9, 16, 51, sizes);
     connect(m_cmbParty, &QComboBox::activated, this, [this] { cmbPartyClick(); });
 }
 
@@ -68,9 +109,9 @@ TPartyPanel::TPartyPanel(QWidget *page, SelectedSlot &slot, TGridEdits &grids, T
     : TPagePanel(page), m_slot(slot), m_commands(commands)
 {
     setObjectName(QStringLiteral("partyPanel"));
-    m_grp2 = group(this, "grp2", 85, 7, 323, 46, QStringLiteral("変更キャラ"));
+    m_grp2 = group(this, "grp2", 85, 7, 323, 46, tr("変更キャラ"));
     for (int k = 1; k <= kPartyMemberCount; ++k) {
-        auto *rd = new QRadioButton(QStringLiteral("%1番目").arg(k), m_grp2);
+        auto *rd = new QRadioButton(tr("%1番目").arg(k), m_grp2);
         const QByteArray name = "rdChara" + QByteArray::number(k);
         place(rd, name.constData(), 10 + 50 * (k - 1), 18, 50, 17);
         rd->setStyle(controlStyle());
@@ -81,13 +122,13 @@ TPartyPanel::TPartyPanel(QWidget *page, SelectedSlot &slot, TGridEdits &grids, T
 
     const GridDescription &status = statusGrid();
     m_sGrid1 = grid(this, "sGrid1", status.columnCount(), kStatusRowCount + 1, 10, 62, 120, 242, {status.widths[0]});
-    m_btnSetStatus1 = button(this, "btnSetStatus1", 10, 312, 59, 23, QStringLiteral("最 弱"));
-    m_btnSetStatus2 = button(this, "btnSetStatus2", 70, 312, 59, 23, QStringLiteral("最 強"));
+    m_btnSetStatus1 = button(this, "btnSetStatus1", 10, 312, 59, 23, tr("最 弱"));
+    m_btnSetStatus2 = button(this, "btnSetStatus2", 70, 312, 59, 23, tr("最 強"));
 
-    m_grp3 = group(this, "grp3", 137, 58, 271, 97, QStringLiteral("特性"));
-    m_lblSt1 = label(m_grp3, "lblSt1", 12, 21, QStringLiteral("キャラの名前 :"));
-    m_lblSt2 = label(m_grp3, "lblSt2", 12, 45, QStringLiteral("キャラの姿 :"));
-    m_lblSt3 = label(m_grp3, "lblSt3", 12, 69, QStringLiteral("所持術名1・2 :"));
+    m_grp3 = group(this, "grp3", 137, 58, 271, 97, tr("特性"));
+    m_lblSt1 = label(m_grp3, "lblSt1", 12, 21, tr("キャラの名前 :"));
+    m_lblSt2 = label(m_grp3, "lblSt2", 12, 45, tr("キャラの姿 :"));
+    m_lblSt3 = label(m_grp3, "lblSt3", 12, 69, tr("所持術名1・2 :"));
     m_cmbChara1 = combo(m_grp3, "cmbChara1", 94, 17, 167);
     m_cmbChara1->setMaxVisibleItems(20);
     m_cmbChara1->addItems(texts(charaNameEntries()));
@@ -259,16 +300,15 @@ void TPartyPanel::resetToEmpty()
         c->setCurrentIndex(0);
     // Column headers, row labels and empty values.
     const GridDescription &equipment = equipmentGrid();
-    m_sGrid1->setCell(1, 0, QStringLiteral("値"));
-    m_sGrid2->setCell(equipment.codeColumn(), 0, QStringLiteral("Code"));
-    m_sGrid2->setCell(equipment.nameColumn(), 0, QStringLiteral("装備武具・技・術名"));
-    const auto status = statusRowLabels();
+    m_sGrid1->setCell(1, 0, tr("値"));
+    m_sGrid2->setCell(equipment.codeColumn(), 0, tr("Code"));
+    m_sGrid2->setCell(equipment.nameColumn(), 0, tr("装備武具・技・術名"));
     for (int r = 1; r <= kStatusRowCount; ++r) {
-        m_sGrid1->setCell(0, r, QStringLiteral(" ") + u8(status[static_cast<std::size_t>(r - 1)]));
+        m_sGrid1->setCell(0, r, QStringLiteral(" ") + statusRowText(r));
         m_sGrid1->setCell(1, r, QStringLiteral("0"));
     }
     for (int r = 1; r <= kCodeRowCount; ++r) {
-        m_sGrid2->setCell(0, r, QStringLiteral(" ") + u8(codeRowLabel(r)));
+        m_sGrid2->setCell(0, r, QStringLiteral(" ") + codeRowText(r));
         m_sGrid2->setCell(equipment.codeColumn(), r, u8(kEmptyCodeText));
         m_sGrid2->setCell(equipment.nameColumn(), r, u8(kNoName));
     }
@@ -292,13 +332,11 @@ void TPartyPanel::setAccessibleNames()
     m_cmbChara1->setAccessibleName(plainCaption(m_lblSt1->text()));
     m_cmbChara2->setAccessibleName(plainCaption(m_lblSt2->text()));
     // "所持術名1・2" labels both school boxes: "所持術名1" and "所持術名2".
-    const QString schools = plainCaption(m_lblSt3->text());
-    const qsizetype dot = schools.indexOf(u'・');
-    m_cmbJutu1->setAccessibleName(schools.left(dot));
-    m_cmbJutu2->setAccessibleName(schools.left(dot - 1) + schools.mid(dot + 1));
+    m_cmbJutu1->setAccessibleName(tr("所持術名%1").arg(1));
+    m_cmbJutu2->setAccessibleName(tr("所持術名%1").arg(2));
     accessible::alsoLabelledBy(m_cmbJutu2, m_lblSt3);
-    m_sGrid1->setAccessibleName(QStringLiteral("ステータス"));
-    m_sGrid2->setAccessibleName(QStringLiteral("装備武具・技・術名"));
+    m_sGrid1->setAccessibleName(tr("ステータス"));
+    m_sGrid2->setAccessibleName(tr("装備武具・技・術名"));
 }
 
 void TPartySizePanel::describeChanges(TChangeList &changes) const
@@ -314,7 +352,6 @@ void TPartySizePanel::describeChanges(TChangeList &changes) const
 void TPartyPanel::describeChanges(TChangeList &changes) const
 {
     const GridDescription &equipment = equipmentGrid();
-    const auto status = statusRowLabels();
     for (int member = 1; member <= kPartyMemberCount; ++member) {
         if (!changes.differs({charaRecordOffset(member), kCharaRecordSize}))
             continue;
@@ -330,8 +367,7 @@ void TPartyPanel::describeChanges(TChangeList &changes) const
         changes.value(who + m_cmbChara2->accessibleName(), entry(m_cmbChara2, a.appearanceEntry),
                       entry(m_cmbChara2, b.appearanceEntry), inSlot(charfield::appearance));
         for (int row = 1; row <= kStatusRowCount; ++row) {
-            const auto i = static_cast<std::size_t>(row - 1);
-            changes.value(who + u8(status[i]), QString::number(statusValue(a.status, row)),
+            changes.value(who + statusRowText(row), QString::number(statusValue(a.status, row)),
                           QString::number(statusValue(b.status, row)), inSlot(statusRowField(row)));
             // A school shares its byte with its level.
             if (row == schoolLevelRow(1))
@@ -346,7 +382,7 @@ void TPartyPanel::describeChanges(TChangeList &changes) const
             const auto shown = [&](int code) {
                 return u8(codeText(code)) + u' ' + u8(gridNameOf(equipment, row, code));
             };
-            changes.value(who + u8(codeRowLabel(row)), shown(a.codes[i]), shown(b.codes[i]), inSlot(codeRowField(row)));
+            changes.value(who + codeRowText(row), shown(a.codes[i]), shown(b.codes[i]), inSlot(codeRowField(row)));
         }
     }
 }

@@ -3,6 +3,9 @@
 // and clicks. The dialog is modal: each test clicks "..." and drives the
 // dialog from inside its event loop. First, the Shift-JIS text of names.
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -13,8 +16,11 @@
 #include <functional>
 #include <optional>
 
+#include "app/language_ui.h"
 #include "controls/myedit_ui.h"
 #include "controls/text_ui.h"
+#include "naming/heropanel_ui.h"
+#include "naming/namecodes.h"
 #include "naming/unisetname_ui.h"
 #include "uitestsupport.h"
 
@@ -176,6 +182,44 @@ private slots:
         QFETCH(QByteArray, bytes);
         QCOMPARE(QByteArray::fromStdString(toShiftJis(text)), bytes);
         QCOMPARE(shiftJisLength(text), int(bytes.size()));
+    }
+
+    // The English window's hero panel and name dialog, their accessible
+    // names and the name's line in the save details.
+    void heroPanelAndDialogSpeakEnglish()
+    {
+        const TWindowTranslations english(quorvane::UiLanguage::English);
+        LoadedWindow l;
+        QVERIFY(l.ready());
+        TFrmMain &w = l.w;
+        auto *hero = control<THeroPanel>(w, "grp4");
+        QCOMPARE(hero->title(), QStringLiteral("Hero"));
+        QCOMPARE(control<QLabel>(w, "lblSt11")->text(), QStringLiteral("Name :"));
+        QCOMPARE(control<QLabel>(w, "lblSt12")->text(), QStringLiteral("Star :"));
+        QCOMPARE(control<QLabel>(w, "lblSt13")->text(), QStringLiteral("Best :"));
+        QCOMPARE(control<QLineEdit>(w, "editCharaName")->accessibleName(), QStringLiteral("Name"));
+        QCOMPARE(control<QPushButton>(w, "btnRename")->accessibleName(), QStringLiteral("Name..."));
+        QCOMPARE(control<QComboBox>(w, "cmbSt02")->accessibleName(), QStringLiteral("Best"));
+
+        QDialog &d = nameDialog(w);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Rename"));
+        QCOMPARE(control<QLabel>(d, "lblNm1")->text(), QStringLiteral("Type the new name or its codes."));
+        QCOMPARE(control<QLabel>(d, "lblNm2")->text(), QStringLiteral("Name:"));
+        QCOMPARE(control<QPushButton>(d, "btnNameNo")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(control<QLineEdit>(d, "editSetName")->accessibleName(), QStringLiteral("Name"));
+        QCOMPARE(editNmCode(d, 1)->accessibleName(), QStringLiteral("Code (letter 1)"));
+        QCOMPARE(editNmCode(d, 8)->accessibleName(), QStringLiteral("Code (letter 8)"));
+
+        // Codes below 81 have no glyph: the line names the codes too.
+        quorvane::NameCodes codes{};
+        codes.fill(81);
+        codes[7] = 5;
+        const QString text = fromShiftJis(quorvane::loadedNameText(codes));
+        hero->takeName(text, codes);
+        l.t.saveAnswering(false);
+        QVERIFY(!l.t.prompter.shown.empty());
+        const QString details = l.t.prompter.shown.back().details;
+        QVERIFY2(details.contains(QStringLiteral(" → %1 (codes 81 81 81 81 81 81 81 5)").arg(text)), qPrintable(details));
     }
 
     void dialogLayout()

@@ -6,9 +6,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/language_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
 #include "party/charrecord.h"
@@ -130,6 +133,14 @@ void chooseEntry(QComboBox *combo, int entry)
 }
 
 void press(TFrmMain &w, Qt::Key key) { QTest::keyClick(&w, key, Qt::ControlModifier); }
+
+// Whether `text` holds kana, kanji or full-width forms.
+bool hasJapanese(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF);
+    });
+}
 
 } // namespace
 
@@ -483,6 +494,56 @@ private slots:
         expectShows(w, memberView(1, 2));
         clickMember(w, 1);
         QCOMPARE(recordIn(w, 1, 2), memberRecord(1, 2));
+    }
+
+    // The English window's status tab: captions, the grids' fixed cells, the
+    // accessible names built from them and the words of the save details.
+    void statusTabSpeaksEnglish()
+    {
+        const TWindowTranslations english(UiLanguage::English);
+        WindowOnFile opened("english.srm", partyFile());
+        auto &[dir, path, t] = opened;
+        TFrmMain &w = *t.w;
+        QCOMPARE(control<QGroupBox>(w, "grp1")->title(), QStringLiteral("Party"));
+        QCOMPARE(control<QGroupBox>(w, "grp2")->title(), QStringLiteral("Member to edit"));
+        QCOMPARE(control<QGroupBox>(w, "grp3")->title(), QStringLiteral("Traits"));
+        QCOMPARE(rdChara(w, 6)->text(), QStringLiteral("No.6"));
+        QCOMPARE(control<QPushButton>(w, "btnSetStatus1")->text(), QStringLiteral("Min"));
+        QCOMPARE(control<QPushButton>(w, "btnSetStatus2")->text(), QStringLiteral("Max"));
+        QCOMPARE(control<QLabel>(w, "lblSt3")->text(), QStringLiteral("Schools :"));
+        auto *party = control<QComboBox>(w, "cmbParty");
+        for (int entry = 0; entry < party->count(); ++entry)
+            QCOMPARE(party->itemText(entry), QString::number(entry + 1));
+        QCOMPARE(control<QComboBox>(w, "cmbJutu1")->accessibleName(), QStringLiteral("Spell school 1"));
+        QCOMPARE(control<QComboBox>(w, "cmbJutu2")->accessibleName(), QStringLiteral("Spell school 2"));
+        QCOMPARE(control<QComboBox>(w, "cmbChara2")->accessibleName(), QStringLiteral("Look"));
+        QCOMPARE(sGrid(w, 1)->accessibleName(), QStringLiteral("Status"));
+        QCOMPARE(sGrid(w, 2)->cell(2, 0), QStringLiteral("Gear, tech, spells"));
+        QCOMPARE(sGrid(w, 1)->cell(0, 11), QStringLiteral(" Martial LV"));
+        // The first and last row of each kind.
+        const std::pair<int, const char *> codeRows[] = {{1, " Weapon 1"}, {4, " Weapon 4"}, {5, " Armour 1"},
+                                                         {8, " Armour 4"}, {9, " Tech 1"},   {16, " Tech 8"},
+                                                         {17, " Spell 1"}, {24, " Spell 8"}};
+        for (const auto &[row, label] : codeRows)
+            QCOMPARE(sGrid(w, 2)->cell(0, row), QString::fromLatin1(label));
+        for (const int n : {1, 2}) {
+            TStringGrid *g = sGrid(w, n);
+            for (int col = 0; col < g->colCount(); ++col)
+                QVERIFY2(!hasJapanese(g->cell(col, 0)), qPrintable(g->cell(col, 0)));
+            for (int row = 1; row < g->rowCount(); ++row)
+                QVERIFY2(!hasJapanese(g->cell(0, row)), qPrintable(g->cell(0, row)));
+        }
+
+        QTest::mouseClick(control<QPushButton>(w, "btnSetStatus2"), Qt::LeftButton);
+        t.saveAnswering(false);
+        QVERIFY(!t.prompter.shown.empty());
+        const QString details = t.prompter.shown.back().details;
+        const CharaView before = memberView(1, 1);
+        for (const QString &line :
+             {QStringLiteral("No.1 HP: %1 → 999").arg(before.status.hp),
+              QStringLiteral("No.1 Martial LV: %1 → 50").arg(before.status.martialArtsLevel),
+              QStringLiteral("No.1 Spell 2 LV: %1 → 50").arg(before.status.school2Level)})
+            QVERIFY2(details.contains(line), qPrintable(details));
     }
 
     void copyTakesTheValueBeingTyped()
