@@ -2,7 +2,6 @@
 #include "naming/unisetname_ui.h"
 
 #include <algorithm>
-#include <vector>
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -118,31 +117,21 @@ QString widestName(const QFont &font)
     static QHash<QString, QString> measured;
     if (const auto known = measured.constFind(font.key()); known != measured.cend())
         return *known;
+    // The first of the widest glyphs in code order, each glyph once (codes
+    // 0..80 all show "△"). A lone character is measured by its advance, as
+    // shaping it would give, without the shaping.
     const QFontMetricsF metrics(font);
-    // Each glyph once, in code order (codes 0..80 all show "△"). A lone
-    // character's advance, read without shaping, leaves the few glyphs that
-    // can be the widest; those are measured as the field shows text, and the
-    // first of the widest in code order is the one.
-    QStringList glyphs;
     QSet<QString> seen;
-    std::vector<qreal> advances;
+    QString widest;
+    qreal width = -1;
     for (int code = 0; code <= 255; ++code) {
         const QString glyph = fromShiftJis(nameGlyph(code));
         if (seen.contains(glyph))
             continue;
         seen.insert(glyph);
-        glyphs << glyph;
-        advances.push_back(glyph.size() == 1 ? metrics.horizontalAdvance(glyph.front()) : metrics.horizontalAdvance(glyph));
-    }
-    const qreal most = *std::max_element(advances.begin(), advances.end());
-    constexpr qreal kShapingMargin = 2.0; // pixels between an advance read alone and shaped
-    QString widest;
-    qreal width = -1;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        if (advances[static_cast<std::size_t>(i)] < most - kShapingMargin)
-            continue;
-        if (const qreal w = metrics.horizontalAdvance(glyphs[i]); w > width) {
-            widest = glyphs[i];
+        const qreal w = glyph.size() == 1 ? metrics.horizontalAdvance(glyph.front()) : metrics.horizontalAdvance(glyph);
+        if (w > width) {
+            widest = glyph;
             width = w;
         }
     }

@@ -38,6 +38,14 @@ Converter strictConverter()
     return U_SUCCESS(status) ? std::move(c) : nullptr;
 }
 
+// The converter of this thread, opened once: each conversion resets it
+// before every character.
+UConverter *sharedConverter()
+{
+    thread_local const Converter converter = strictConverter();
+    return converter.get();
+}
+
 // The one-byte codes that go past ICU's table, in both directions.
 bool isControlOrC1(UChar32 c) { return c < 0x20 || c == 0x7F || c == 0x80; }
 
@@ -58,7 +66,7 @@ std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
                   static_cast<int32_t>(utf8.size()), &status);
     if (U_FAILURE(status))
         return std::nullopt;
-    Converter c = strictConverter();
+    UConverter *const c = sharedConverter();
     if (!c)
         return std::nullopt;
 
@@ -82,8 +90,8 @@ std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
             return std::nullopt;
         char bytes[8];
         status = U_ZERO_ERROR;
-        ucnv_resetFromUnicode(c.get());
-        const int32_t n = ucnv_fromUChars(c.get(), bytes, sizeof bytes,
+        ucnv_resetFromUnicode(c);
+        const int32_t n = ucnv_fromUChars(c, bytes, sizeof bytes,
                                           reinterpret_cast<const UChar *>(units.data()) + start, k - start, &status);
         if (U_FAILURE(status) || n <= 0)
             return std::nullopt;
@@ -94,7 +102,7 @@ std::optional<std::string> utf8ToShiftJis(std::string_view utf8)
 
 std::optional<std::string> shiftJisToUtf8(std::string_view sjis)
 {
-    Converter c = strictConverter();
+    UConverter *const c = sharedConverter();
     if (!c)
         return std::nullopt;
     icu::UnicodeString text;
@@ -110,8 +118,8 @@ std::optional<std::string> shiftJisToUtf8(std::string_view sjis)
             return std::nullopt;
         UChar units[4];
         UErrorCode status = U_ZERO_ERROR;
-        ucnv_resetToUnicode(c.get());
-        const int32_t m = ucnv_toUChars(c.get(), units, 4, sjis.data() + i, static_cast<int32_t>(n), &status);
+        ucnv_resetToUnicode(c);
+        const int32_t m = ucnv_toUChars(c, units, 4, sjis.data() + i, static_cast<int32_t>(n), &status);
         if (U_FAILURE(status) || m <= 0)
             return std::nullopt;
         text.append(units, 0, m);

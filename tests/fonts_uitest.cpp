@@ -510,6 +510,26 @@ private slots:
         }
     }
 
+    // The name boxes' widest name, read from the glyphs' advances, is the
+    // one that shaping every glyph gives, in the fonts the boxes have and in
+    // the fonts fitting may give them.
+    void widestNameIsTheShapedWidest()
+    {
+        WindowUnderTest t;
+        QList<QFont> fonts{t.w->font(), control<QLineEdit>(*t.w, "editCharaName")->font(),
+                           control<QLineEdit>(nameDialog(*t.w), "editSetName")->font()};
+        for (const int stretch : {99, 85, 70}) {
+            QFont narrow = t.w->font();
+            narrow.setStretch(stretch);
+            fonts << narrow;
+        }
+        QFont plain = t.w->font();
+        plain.setFamilies({QStringLiteral("DejaVu Sans")});
+        fonts << plain;
+        for (const QFont &font : std::as_const(fonts))
+            QCOMPARE(widestName(font), widestNameText(font));
+    }
+
     // The fitting font, for the texts the window fits and every room from
     // wide enough down to narrower than the narrowest stretch, is the font
     // that trying each stretch from 99 down gives.
