@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savefile/fileio_ui.h"
 
+#include <QCoreApplication>
+
 #include "platform/text.h"
 #include "savefile/saveimage.h"
 
@@ -59,47 +61,58 @@ std::string nativePath(const QString &path)
 namespace {
 
 // The steps a failure names in its details.
-const QString kExamining = QStringLiteral("ファイルの確認");
-const QString kResolving = QStringLiteral("名前の解決");
-const QString kOpening = QStringLiteral("ファイルを開く");
-const QString kReading = QStringLiteral("読み取り");
-const QString kAllowingWrites = QStringLiteral("書き込みの許可");
-const QString kWriting = QStringLiteral("書き込み");
-const QString kSyncing = QStringLiteral("ディスクへの同期");
-const QString kClosing = QStringLiteral("ファイルを閉じる");
-const QString kSyncingFolder = QStringLiteral("フォルダーの同期");
+constexpr const char *kExamining = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "ファイルの確認");
+constexpr const char *kResolving = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "名前の解決");
+constexpr const char *kOpening = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "ファイルを開く");
+constexpr const char *kReading = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "読み取り");
+constexpr const char *kAllowingWrites = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "書き込みの許可");
+constexpr const char *kWriting = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "書き込み");
+constexpr const char *kSyncing = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "ディスクへの同期");
+constexpr const char *kClosing = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "ファイルを閉じる");
+constexpr const char *kSyncingFolder = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "フォルダーの同期");
 // What the name led to instead of the loaded file.
-const QString kNotRegular = QStringLiteral("原因: 通常のファイルではありません（フォルダー、パイプ、デバイスなど）");
-const QString kOtherFile = QStringLiteral("原因: この名前は開いたときとは別のファイルを指しています");
-const QString kLink = QStringLiteral("原因: この名前はリンクに置き換えられています");
-const QString kNothingLoaded = QStringLiteral("原因: 読み込んだファイルがありません");
+constexpr const char *kNotRegular =
+    QT_TRANSLATE_NOOP("TDiskSaveFileIo", "原因: 通常のファイルではありません（フォルダー、パイプ、デバイスなど）");
+constexpr const char *kOtherFile =
+    QT_TRANSLATE_NOOP("TDiskSaveFileIo", "原因: この名前は開いたときとは別のファイルを指しています");
+constexpr const char *kLink = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "原因: この名前はリンクに置き換えられています");
+constexpr const char *kNothingLoaded = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "原因: 読み込んだファイルがありません");
 // Why this user may not write the file, where no system call failed.
-const QString kBecameReadOnly = QStringLiteral("原因: ファイルは読み取り専用です（保存の確認の後に変更されました）");
-const QString kDenied = QStringLiteral("原因: このファイルに書き込む権限がありません（ほかのユーザーのファイルなど）");
-const QString kReadOnlyMedium =
-    QStringLiteral("原因: 読み取り専用のメディアです（読み取り専用でマウントされている、書き込み禁止のカードなど）");
-const QString kLocked = QStringLiteral("原因: ファイルは変更できないように設定されています");
+constexpr const char *kBecameReadOnly =
+    QT_TRANSLATE_NOOP("TDiskSaveFileIo", "原因: ファイルは読み取り専用です（保存の確認の後に変更されました）");
+constexpr const char *kDenied =
+    QT_TRANSLATE_NOOP("TDiskSaveFileIo",
+                      "原因: このファイルに書き込む権限がありません（ほかのユーザーのファイルなど）");
+constexpr const char *kReadOnlyMedium =
+    QT_TRANSLATE_NOOP("TDiskSaveFileIo",
+                      "原因: 読み取り専用のメディアです（読み取り専用でマウントされている、書き込み禁止のカードなど）");
+constexpr const char *kLocked =
+    QT_TRANSLATE_NOOP("TDiskSaveFileIo", "原因: ファイルは変更できないように設定されています");
 // Another program opened the file just as the save exchanged it for the new one,
 // and the old one could not be put back.
-const QString kNotPutBack = QStringLiteral("操作: 元のファイルを戻す");
+constexpr const char *kNotPutBack = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "操作: 元のファイルを戻す");
 
-void note(QString *reason, const QString &lines)
+QString translated(const char *text) { return QCoreApplication::translate("TDiskSaveFileIo", text); }
+
+void note(QString *reason, const char *lines)
 {
     if (reason)
-        *reason = lines;
+        *reason = translated(lines);
 }
 
 // The step that just failed, with the cause the system gave for it.
-void noteSystemFailure(QString *reason, const QString &step)
+void noteSystemFailure(QString *reason, const char *step)
 {
     const int code = platform::lastError(); // before anything else calls the system
     if (!reason)
         return;
     const QString text = QString::fromUtf8(platform::errorText(code));
-    const QString cause = code == 0       ? QStringLiteral("不明（システムからの報告はありません）")
-                          : text.isEmpty() ? QStringLiteral("エラー番号 %1").arg(code)
-                                           : QStringLiteral("%1（エラー番号 %2）").arg(text, QString::number(code));
-    *reason = QStringLiteral("操作: %1\n原因: %2").arg(step, cause);
+    const QString cause =
+        code == 0 ? QCoreApplication::translate("TDiskSaveFileIo", "不明（システムからの報告はありません）")
+        : text.isEmpty()
+            ? QCoreApplication::translate("TDiskSaveFileIo", "エラー番号 %1").arg(code)
+            : QCoreApplication::translate("TDiskSaveFileIo", "%1（エラー番号 %2）").arg(text, QString::number(code));
+    *reason = QCoreApplication::translate("TDiskSaveFileIo", "操作: %1\n原因: %2").arg(translated(step), cause);
 }
 
 std::optional<QByteArray> readHead(int descriptor, QString *reason)
@@ -384,9 +397,8 @@ TSaveFileIo::WriteResult TDiskSaveFileIo::allowWriting(bool makeWritable, QStrin
     return WriteResult::Ok;
 }
 
-std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::replaceAtomically(std::uint64_t fileOffset,
-                                                                           std::span<const std::uint8_t> bytes,
-                                                                           QString *reason)
+std::optional<TSaveFileIo::WriteResult>
+TDiskSaveFileIo::replaceAtomically(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, QString *reason)
 {
     // From the read of the file until the rename: a program that opens the
     // file meanwhile (an emulator) would go on writing to the old file after
@@ -420,8 +432,8 @@ std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::chooseReplacement(Repla
     return chosen;
 }
 
-std::optional<TSaveFileIo::WriteResult>
-TDiskSaveFileIo::copyReplaceable(const platform::OpenedFile &original, Replacement &next, QString *reason)
+std::optional<TSaveFileIo::WriteResult> TDiskSaveFileIo::copyReplaceable(const platform::OpenedFile &original,
+                                                                         Replacement &next, QString *reason)
 {
     // Only a file that the replacement can stand in for is copied, and only
     // when its size is one the load accepts: nothing beyond 16384 bytes is read.

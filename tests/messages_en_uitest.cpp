@@ -8,8 +8,14 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <optional>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
 
 #include "app/language_ui.h"
+#include "platform/files.h"
 #include "uitestsupport.h"
 
 namespace {
@@ -23,15 +29,25 @@ bool hasJapanese(const QString &text)
     return japanese.match(text).hasMatch();
 }
 
-// The real disk, except that a save ends with the result a test asks for.
+#ifdef _WIN32
+constexpr int kNoSuchFile = ERROR_FILE_NOT_FOUND;
+#else
+constexpr int kNoSuchFile = ENOENT;
+#endif
+
+// The real disk, except that a save ends with the result a test asks for,
+// or finds the file made read-only after the question.
 class ResultDisk : public TDiskSaveFileIo {
 public:
     std::optional<WriteResult> result;
+    QString readOnlyAtWrite;
     WriteResult writeSlot(std::uint64_t fileOffset, std::span<const std::uint8_t> bytes, bool makeWritable,
                           QString *reason) override
     {
         if (result)
             return *result;
+        if (!readOnlyAtWrite.isEmpty())
+            QFile::setPermissions(readOnlyAtWrite, QFileDevice::ReadOwner | QFileDevice::ReadUser);
         return TDiskSaveFileIo::writeSlot(fileOffset, bytes, makeWritable, reason);
     }
 };
@@ -167,6 +183,54 @@ private slots:
                  qPrintable(box.details));
         if (kind == "question")
             QVERIFY2(!hasJapanese(box.details), qPrintable(box.details));
+    }
+
+    // The reasons in the details of the error boxes, met on the real disk:
+    // what the name led to, or the step that failed with the system's cause
+    // (the system's own words, which the window does not translate).
+    void reasonsAreEnglish_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder given as the file")
+            << "folder"
+            << "Cause: not a regular file (a folder, a pipe, a device or the like)";
+        QTest::newRow("file gone at save") << "removed"
+                                           << QStringLiteral("Step: checking the file\nCause: %1 (error number %2)")
+                                                  .arg(QString::fromUtf8(platform::errorText(kNoSuchFile)))
+                                                  .arg(kNoSuchFile);
+        QTest::newRow("file replaced") << "replaced"
+                                       << "Cause: this name now leads to another file than the one opened";
+        QTest::newRow("file made read-only")
+            << "read-only"
+            << "Cause: the file is read-only (it was changed after the save was confirmed)";
+    }
+    void reasonsAreEnglish()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        const TWindowTranslations english(quorvane::UiLanguage::English);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.srm");
+        if (change == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("a.srm"));
+        else
+            writeFile(dir, "a.srm", makeSaveBytes({1}));
+        ResultDisk disk;
+        WindowUnderTest t({}, &disk);
+        t.openThroughMenu(path);
+        if (change == "removed")
+            QVERIFY(QFile::remove(path));
+        if (change == "replaced")
+            QVERIFY(platform::replaceFile(nativePath(writeFile(dir, "b.srm", makeSaveBytes({1}))), nativePath(path)));
+        if (change == "read-only")
+            disk.readOnlyAtWrite = path;
+        if (change != "folder")
+            t.saveAnswering(true);
+        QVERIFY(!t.prompter.shown.empty());
+        const ShownMessage &box = t.prompter.shown.back();
+        QCOMPARE(box.kind, QStringLiteral("error"));
+        QCOMPARE(box.details, QStringLiteral("File: %1\n%2").arg(QDir::toNativeSeparators(path), reason));
     }
 
     // The menus, the open dialog's filter, the page titles and the page

@@ -82,6 +82,99 @@ Cause: %1</translation>
     </message>
 </context>
 <context>
+    <name>TDiskSaveFileIo</name>
+    <message>
+        <source>ファイルの確認</source>
+        <translation>checking the file</translation>
+    </message>
+    <message>
+        <source>名前の解決</source>
+        <translation>resolving the name</translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>opening the file</translation>
+    </message>
+    <message>
+        <source>読み取り</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>書き込みの許可</source>
+        <translation>allowing writing</translation>
+    </message>
+    <message>
+        <source>書き込み</source>
+        <translation>writing</translation>
+    </message>
+    <message>
+        <source>ディスクへの同期</source>
+        <translation>syncing to disk</translation>
+    </message>
+    <message>
+        <source>ファイルを閉じる</source>
+        <translation>closing the file</translation>
+    </message>
+    <message>
+        <source>フォルダーの同期</source>
+        <translation>syncing the folder</translation>
+    </message>
+    <message>
+        <source>原因: 通常のファイルではありません（フォルダー、パイプ、デバイスなど）</source>
+        <translation>Cause: not a regular file (a folder, a pipe, a device or the like)</translation>
+    </message>
+    <message>
+        <source>原因: この名前は開いたときとは別のファイルを指しています</source>
+        <translation>Cause: this name now leads to another file than the one opened</translation>
+    </message>
+    <message>
+        <source>原因: この名前はリンクに置き換えられています</source>
+        <translation>Cause: this name has been replaced by a link</translation>
+    </message>
+    <message>
+        <source>原因: 読み込んだファイルがありません</source>
+        <translation>Cause: no file is loaded</translation>
+    </message>
+    <message>
+        <source>原因: ファイルは読み取り専用です（保存の確認の後に変更されました）</source>
+        <translation>Cause: the file is read-only (it was changed after the save was confirmed)</translation>
+    </message>
+    <message>
+        <source>原因: このファイルに書き込む権限がありません（ほかのユーザーのファイルなど）</source>
+        <translation>Cause: no permission to write this file (another user&apos;s file, for example)</translation>
+    </message>
+    <message>
+        <source>原因: 読み取り専用のメディアです（読み取り専用でマウントされている、書き込み禁止のカードなど）</source>
+        <translation>Cause: a read-only medium (mounted read-only, a write-protected card or the like)</translation>
+    </message>
+    <message>
+        <source>原因: ファイルは変更できないように設定されています</source>
+        <translation>Cause: the file is set so that it cannot be changed</translation>
+    </message>
+    <message>
+        <source>操作: 元のファイルを戻す</source>
+        <translation>Step: putting the original file back</translation>
+    </message>
+    <message>
+        <source>不明（システムからの報告はありません）</source>
+        <translation>unknown (the system reported nothing)</translation>
+    </message>
+    <message>
+        <source>エラー番号 %1</source>
+        <translation>error number %1</translation>
+    </message>
+    <message>
+        <source>%1（エラー番号 %2）</source>
+        <translation>%1 (error number %2)</translation>
+    </message>
+    <message>
+        <source>操作: %1
+原因: %2</source>
+        <translation>Step: %1
+Cause: %2</translation>
+    </message>
+</context>
+<context>
     <name>TEnemyLevelsPanel</name>
     <message>
         <source>全敵LV</source>

@@ -3,13 +3,15 @@
 // the save given, as README and the package show them.
 //   quorvane-pages SAVE.srm OUT-PAGE1.png OUT-PAGE2.png OUT-PAGE3.png
 // Run it under the platform and scale the pictures are for, e.g.
-// QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5.
+// QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5. The window speaks the
+// language the editor would choose (LANGUAGE=en gives the English window).
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
 #include <QTabWidget>
 #include <cstdio>
 
+#include "app/language_ui.h"
 #include "app/uniQuorvane_ui.h"
 
 int main(int argc, char *argv[])
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    const TWindowTranslations translations(quorvane::chooseUiLanguage(preferredUiLanguages()));
     const auto window = TFrmMain::build({std::string(argv[1])});
     window->show();
     auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pgCtrl"));

@@ -3,9 +3,10 @@
 // after a few edits of the save given, as README shows it.
 //   quorvane-question SAVE.srm OUT.png
 // Run it under the platform, screen and scale the picture is for. The save
-// is not written. README's picture is made on a 1920x1080 screen at scale 1,
-// from the top folder:
-//   QT_QPA_PLATFORM=offscreen:configfile=tools/shot/screen-1920x1080.json
+// is not written. The box speaks the language the editor would choose
+// (LANGUAGE=en gives the English one). README's picture is the Japanese box,
+// made on a 1920x1080 screen at scale 1, from the top folder:
+//   LANGUAGE=ja QT_QPA_PLATFORM=offscreen:configfile=tools/shot/screen-1920x1080.json
 //   QT_SCALE_FACTOR=1 build/tools/shot/quorvane-question samples/sample.srm
 //   deploy/screenshots/save-question.png
 // (one command line).
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    const TWindowTranslations japanese(quorvane::UiLanguage::Japanese); // the buttons as the Japanese window shows them
+    const TWindowTranslations translations(quorvane::chooseUiLanguage(preferredUiLanguages()));
     QuestionCamera camera(QString::fromLocal8Bit(argv[2]));
     const auto window = TFrmMain::build({std::string(argv[1])}, &camera);
     window->show();
