@@ -90,7 +90,7 @@ constexpr const char *kLocked =
     QT_TRANSLATE_NOOP("TDiskSaveFileIo", "原因: ファイルは変更できないように設定されています");
 // Another program opened the file just as the save exchanged it for the new one,
 // and the old one could not be put back.
-constexpr const char *kNotPutBack = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "操作: 元のファイルを戻す");
+constexpr const char *kNotPutBack = QT_TRANSLATE_NOOP("TDiskSaveFileIo", "元のファイルを戻す");
 
 QString translated(const char *text) { return QCoreApplication::translate("TDiskSaveFileIo", text); }
 

@@ -152,8 +152,8 @@ Cause: %1</translation>
         <translation>Cause: the file is set so that it cannot be changed</translation>
     </message>
     <message>
-        <source>操作: 元のファイルを戻す</source>
-        <translation>Step: putting the original file back</translation>
+        <source>元のファイルを戻す</source>
+        <translation>putting the original file back</translation>
     </message>
     <message>
         <source>不明（システムからの報告はありません）</source>
