@@ -2,6 +2,7 @@
 #include "gamedata/gamedata.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +172,24 @@ std::string_view techniqueName(int code, bool marked)
     if (code < 0 || code >= kTechniqueRowCount)
         return kNoName;
     return (marked ? active.markedTechniques : active.techniques)[code];
+}
+
+bool isPlayersGameText(std::string_view text)
+{
+    // The player's rows live in `owned`; the compiled-in ones are literals.
+    const std::less<const char *> before;
+    const auto within = [&](const OwnedRows &store) {
+        for (const std::string &row : store.texts)
+            if (!before(text.data(), row.data()) && before(text.data(), row.data() + row.size() + 1))
+                return true;
+        return false;
+    };
+    if (text.data() == nullptr)
+        return false;
+    for (const OwnedRows &store : owned)
+        if (within(store))
+            return true;
+    return within(ownedMarkedTechniques);
 }
 
 std::span<const std::string_view> charaNameEntries() { return active.charaNames; }

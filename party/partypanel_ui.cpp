@@ -12,6 +12,7 @@
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/showntexts_ui.h"
 #include "gamedata/windowlists.h"
 #include "grids/gridedits_ui.h"
 #include "party/charrecord.h"
@@ -138,7 +139,7 @@ void TPartyPanel::readCharaRecord(ConstSlotBytes slot, int member)
     for (int row = 1; row <= kCodeRowCount; ++row) {
         const int code = v.codes[static_cast<std::size_t>(row - 1)];
         m_sGrid2->setCell(equipment.codeColumn(), row, u8(codeText(code)));
-        m_sGrid2->setCell(equipment.nameColumn(), row, u8(gridNameOf(equipment, row, code)));
+        m_sGrid2->setCell(equipment.nameColumn(), row, shownGameText(gridNameOf(equipment, row, code)));
     }
 }
 
@@ -264,13 +265,13 @@ void TPartyPanel::resetToEmpty()
     m_sGrid2->setCell(equipment.nameColumn(), 0, QStringLiteral("装備武具・技・術名"));
     const auto status = statusRowLabels();
     for (int r = 1; r <= kStatusRowCount; ++r) {
-        m_sGrid1->setCell(0, r, QStringLiteral(" ") + u8(status[static_cast<std::size_t>(r - 1)]));
+        m_sGrid1->setCell(0, r, QStringLiteral(" ") + shownGameText(status[static_cast<std::size_t>(r - 1)]));
         m_sGrid1->setCell(1, r, QStringLiteral("0"));
     }
     for (int r = 1; r <= kCodeRowCount; ++r) {
-        m_sGrid2->setCell(0, r, QStringLiteral(" ") + u8(codeRowLabel(r)));
+        m_sGrid2->setCell(0, r, QStringLiteral(" ") + shownGameText(codeRowLabel(r)));
         m_sGrid2->setCell(equipment.codeColumn(), r, u8(kEmptyCodeText));
-        m_sGrid2->setCell(equipment.nameColumn(), r, u8(kNoName));
+        m_sGrid2->setCell(equipment.nameColumn(), r, shownGameText(kNoName));
     }
 }
 
@@ -331,7 +332,7 @@ void TPartyPanel::describeChanges(TChangeList &changes) const
                       entry(m_cmbChara2, b.appearanceEntry), inSlot(charfield::appearance));
         for (int row = 1; row <= kStatusRowCount; ++row) {
             const auto i = static_cast<std::size_t>(row - 1);
-            changes.value(who + u8(status[i]), QString::number(statusValue(a.status, row)),
+            changes.value(who + shownGameText(status[i]), QString::number(statusValue(a.status, row)),
                           QString::number(statusValue(b.status, row)), inSlot(statusRowField(row)));
             // A school shares its byte with its level.
             if (row == schoolLevelRow(1))
@@ -344,9 +345,9 @@ void TPartyPanel::describeChanges(TChangeList &changes) const
         for (int row = 1; row <= kCodeRowCount; ++row) {
             const auto i = static_cast<std::size_t>(row - 1);
             const auto shown = [&](int code) {
-                return u8(codeText(code)) + u' ' + u8(gridNameOf(equipment, row, code));
+                return u8(codeText(code)) + u' ' + shownGameText(gridNameOf(equipment, row, code));
             };
-            changes.value(who + u8(codeRowLabel(row)), shown(a.codes[i]), shown(b.codes[i]), inSlot(codeRowField(row)));
+            changes.value(who + shownGameText(codeRowLabel(row)), shown(a.codes[i]), shown(b.codes[i]), inSlot(codeRowField(row)));
         }
     }
 }

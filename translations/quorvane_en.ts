@@ -11,6 +11,437 @@ Cause: %1</translation>
     </message>
 </context>
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>道具%1</source>
+        <translation>Item %1</translation>
+    </message>
+    <message>
+        <source>技%1</source>
+        <translation>Technique %1</translation>
+    </message>
+    <message>
+        <source>人物%1</source>
+        <translation>Character %1</translation>
+    </message>
+    <message>
+        <source>容姿%1</source>
+        <translation>Look %1</translation>
+    </message>
+    <message>
+        <source>主人公%1</source>
+        <translation>Hero %1</translation>
+    </message>
+    <message>
+        <source>地名%1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>持物%1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>武器(%1)</source>
+        <translation>Weapon %1</translation>
+    </message>
+    <message>
+        <source>防具(%1)</source>
+        <translation>Armour %1</translation>
+    </message>
+    <message>
+        <source>技名(%1)</source>
+        <translation>Tech %1</translation>
+    </message>
+    <message>
+        <source>術名(%1)</source>
+        <translation>Spell %1</translation>
+    </message>
+    <message>
+        <source>！%1</source>
+        <translation>!%1</translation>
+    </message>
+    <message>
+        <source>アイテムいいいい</source>
+        <translation>Item EE</translation>
+    </message>
+    <message>
+        <source>アイテムえふろく</source>
+        <translation>Item F6</translation>
+    </message>
+    <message>
+        <source>アイテムえふなな</source>
+        <translation>Item F7</translation>
+    </message>
+    <message>
+        <source>アイテムえふはち</source>
+        <translation>Item F8</translation>
+    </message>
+    <message>
+        <source>アイテムえふく</source>
+        <translation>Item F9</translation>
+    </message>
+    <message>
+        <source>アイテムえふええ</source>
+        <translation>Item FA</translation>
+    </message>
+    <message>
+        <source>アイテムえふびい</source>
+        <translation>Item FB</translation>
+    </message>
+    <message>
+        <source>アイテムえふしい</source>
+        <translation>Item FC</translation>
+    </message>
+    <message>
+        <source>アイテムえふでい</source>
+        <translation>Item FD</translation>
+    </message>
+    <message>
+        <source>素手</source>
+        <translation>Unarmed</translation>
+    </message>
+    <message>
+        <source>剣</source>
+        <translation>Sword</translation>
+    </message>
+    <message>
+        <source>大剣</source>
+        <translation>Greatsword</translation>
+    </message>
+    <message>
+        <source>斧</source>
+        <translation>Axe</translation>
+    </message>
+    <message>
+        <source>棍棒</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>小剣</source>
+        <translation>Dagger</translation>
+    </message>
+    <message>
+        <source>槍</source>
+        <translation>Spear</translation>
+    </message>
+    <message>
+        <source>弓</source>
+        <translation>Bow</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>みてい</source>
+        <translation>Unset</translation>
+    </message>
+    <message>
+        <source>わざでいはち</source>
+        <translation>Technique D8</translation>
+    </message>
+    <message>
+        <source>わざでいく</source>
+        <translation>Technique D9</translation>
+    </message>
+    <message>
+        <source>わざでいええ</source>
+        <translation>Technique DA</translation>
+    </message>
+    <message>
+        <source>わざでいびい</source>
+        <translation>Technique DB</translation>
+    </message>
+    <message>
+        <source>みきりえふく</source>
+        <translation>Parry F9</translation>
+    </message>
+    <message>
+        <source>みきりえふええ</source>
+        <translation>Parry FA</translation>
+    </message>
+    <message>
+        <source>みきりえふびい</source>
+        <translation>Parry FB</translation>
+    </message>
+    <message>
+        <source>みきりえふしい</source>
+        <translation>Parry FC</translation>
+    </message>
+    <message>
+        <source>みきりえふでい</source>
+        <translation>Parry FD</translation>
+    </message>
+    <message>
+        <source>みきりえふいい</source>
+        <translation>Parry FE</translation>
+    </message>
+    <message>
+        <source>正体不明</source>
+        <translation>Unidentified</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>東方地域のマップ表示可</source>
+        <translation>East map shown</translation>
+    </message>
+    <message>
+        <source>陣形全取得</source>
+        <translation>All formations</translation>
+    </message>
+    <message>
+        <source>陣形技・術全取得</source>
+        <translation>All formation arts</translation>
+    </message>
+    <message>
+        <source>ﾏｽｺﾝ陣形全取得</source>
+        <translation>All army formations</translation>
+    </message>
+    <message>
+        <source>ﾏｽｺﾝ作戦全取得</source>
+        <translation>All army tactics</translation>
+    </message>
+    <message>
+        <source>ﾄﾚｰﾄﾞ技全取得</source>
+        <translation>All trade skills</translation>
+    </message>
+    <message>
+        <source>ﾄﾚｰﾄﾞ物件全取得</source>
+        <translation>All trade assets</translation>
+    </message>
+    <message>
+        <source>ﾄﾚｰﾄﾞ総資金MAX</source>
+        <translation>Trade funds max</translation>
+    </message>
+    <message>
+        <source>ﾄﾚｰﾄﾞｲﾍﾞﾝﾄ発生中</source>
+        <translation>Trade event on</translation>
+    </message>
+    <message>
+        <source>倉庫ｱｲﾃﾑ全取得</source>
+        <translation>All stored items</translation>
+    </message>
+    <message>
+        <source>ﾄｰﾅﾒﾝﾄ参加可</source>
+        <translation>Tournament open</translation>
+    </message>
+    <message>
+        <source>道具Ａ未入手</source>
+        <translation>Item A not got</translation>
+    </message>
+    <message>
+        <source>道具Ｂ未入手</source>
+        <translation>Item B not got</translation>
+    </message>
+    <message>
+        <source>相手Ａ戦闘可</source>
+        <translation>Rematch foe A</translation>
+    </message>
+    <message>
+        <source>相手Ｂ戦闘可</source>
+        <translation>Rematch foe B</translation>
+    </message>
+    <message>
+        <source>相手Ｃ戦闘可</source>
+        <translation>Rematch foe C</translation>
+    </message>
+    <message>
+        <source>相手Ｄ戦闘可</source>
+        <translation>Rematch foe D</translation>
+    </message>
+    <message>
+        <source>相手Ｅ戦闘可</source>
+        <translation>Rematch foe E</translation>
+    </message>
+    <message>
+        <source>相手Ｆ戦闘可</source>
+        <translation>Rematch foe F</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>？？？</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>現在LP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>現在WP</source>
+        <translation>WP</translation>
+    </message>
+    <message>
+        <source>最大WP</source>
+        <translation>Max WP</translation>
+    </message>
+    <message>
+        <source>現在JP</source>
+        <translation>JP</translation>
+    </message>
+    <message>
+        <source>最大JP</source>
+        <translation>Max JP</translation>
+    </message>
+    <message>
+        <source>剣LV</source>
+        <translation>Sword LV</translation>
+    </message>
+    <message>
+        <source>斧LV</source>
+        <translation>Axe LV</translation>
+    </message>
+    <message>
+        <source>槍LV</source>
+        <translation>Spear LV</translation>
+    </message>
+    <message>
+        <source>弓LV</source>
+        <translation>Bow LV</translation>
+    </message>
+    <message>
+        <source>体術LV</source>
+        <translation>Martial LV</translation>
+    </message>
+    <message>
+        <source>術1LV</source>
+        <translation>Spell 1 LV</translation>
+    </message>
+    <message>
+        <source>術2LV</source>
+        <translation>Spell 2 LV</translation>
+    </message>
+    <message>
+        <source>お供</source>
+        <translation>Escort</translation>
+    </message>
+    <message>
+        <source>骸骨系</source>
+        <translation>Skeleton</translation>
+    </message>
+    <message>
+        <source>悪魔系</source>
+        <translation>Demon</translation>
+    </message>
+    <message>
+        <source>獣系</source>
+        <translation>Beast</translation>
+    </message>
+    <message>
+        <source>魚系</source>
+        <translation>Fish</translation>
+    </message>
+    <message>
+        <source>獣人系</source>
+        <translation>Beastman</translation>
+    </message>
+    <message>
+        <source>植物系</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>水棲系</source>
+        <translation>Aquatic</translation>
+    </message>
+    <message>
+        <source>精霊系</source>
+        <translation>Spirit</translation>
+    </message>
+    <message>
+        <source>不死系</source>
+        <translation>Undead</translation>
+    </message>
+    <message>
+        <source>両生系</source>
+        <translation>Amphibian</translation>
+    </message>
+    <message>
+        <source>蛇系</source>
+        <translation>Serpent</translation>
+    </message>
+    <message>
+        <source>無機系</source>
+        <translation>Inorganic</translation>
+    </message>
+    <message>
+        <source>昆虫系</source>
+        <translation>Insect</translation>
+    </message>
+    <message>
+        <source>有翼系</source>
+        <translation>Winged</translation>
+    </message>
+    <message>
+        <source>亡霊系</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>妖精系</source>
+        <translation>Fairy</translation>
+    </message>
+    <message>
+        <source>玄武術</source>
+        <translation>Tortoise</translation>
+    </message>
+    <message>
+        <source>蒼龍術</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>白虎術</source>
+        <translation>Tiger</translation>
+    </message>
+    <message>
+        <source>朱鳥術</source>
+        <translation>Bird</translation>
+    </message>
+    <message>
+        <source>太陽術</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>月術</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>歳星</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>螢惑</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>鎮星</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>太白</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>辰星</source>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>技極意</source>
+        <translation>Mastered</translation>
+    </message>
+    <message>
+        <source>見切り</source>
+        <translation>Parries</translation>
+    </message>
+    <message>
+        <source>固有技</source>
+        <translation>Own techs</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>Show Details...</source>
