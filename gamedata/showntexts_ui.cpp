@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <iterator>
 #include <vector>
 
 #include "gamedata/gamedata.h"
+#include "gamedata/windowlists.h"
 
 namespace {
 
@@ -97,6 +99,24 @@ const std::vector<QString> &sourceTexts(std::span<const char *const> sources)
     return made;
 }
 
+// The favourite weapon list's entries, in a narrow box: their own short words,
+// apart from the same texts of the technique table.
+constexpr struct {
+    const char *source;
+    const char *comment;
+} kWeaponEntries[] = {
+    QT_TRANSLATE_NOOP3("GameTexts", "剣", "favourite weapon list"),
+    QT_TRANSLATE_NOOP3("GameTexts", "大剣", "favourite weapon list"),
+    QT_TRANSLATE_NOOP3("GameTexts", "斧", "favourite weapon list"),
+    QT_TRANSLATE_NOOP3("GameTexts", "棍棒", "favourite weapon list"),
+    QT_TRANSLATE_NOOP3("GameTexts", "小剣", "favourite weapon list"),
+    QT_TRANSLATE_NOOP3("GameTexts", "槍", "favourite weapon list"),
+    QT_TRANSLATE_NOOP3("GameTexts", "弓", "favourite weapon list"),
+    QT_TRANSLATE_NOOP3("GameTexts", "素手", "favourite weapon list"),
+    QT_TRANSLATE_NOOP3("GameTexts", "なし", "favourite weapon list"),
+};
+static_assert(std::size(kWeaponEntries) == quorvane::kWeaponEntryCount);
+
 QString translated(const char *source) { return QCoreApplication::translate("GameTexts", source); }
 
 bool isDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
@@ -158,5 +178,16 @@ QStringList shownGameTexts(std::span<const std::string_view> rows)
     list.reserve(static_cast<qsizetype>(rows.size()));
     for (std::string_view row : rows)
         list.append(shownGameText(row));
+    return list;
+}
+
+QStringList shownWeaponEntries()
+{
+    QStringList list;
+    const auto weapons = quorvane::weaponEntries();
+    for (std::size_t i = 0; i < weapons.size(); ++i)
+        list.append(weapons[i] == kWeaponEntries[i].source
+                        ? QCoreApplication::translate("GameTexts", kWeaponEntries[i].source, kWeaponEntries[i].comment)
+                        : shownGameText(weapons[i]));
     return list;
 }

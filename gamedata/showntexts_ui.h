@@ -16,3 +16,5 @@
 // "NNN : name" keeps its number, a marked technique its mark in front.
 QString shownGameText(std::string_view text);
 QStringList shownGameTexts(std::span<const std::string_view> rows);
+// The favourite weapon list, whose narrow box has short words of its own.
+QStringList shownWeaponEntries();

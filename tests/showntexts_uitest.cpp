@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(shownGameText(quorvane::itemName(7)), QStringLiteral("道具００７"));
         QCOMPARE(shownGameText(quorvane::charaNameEntries()[3]), QStringLiteral("003 : 人物００３"));
         QCOMPARE(shownGameText(quorvane::techniqueName(1, false)), QStringLiteral("Sword"));
-        QCOMPARE(shownGameText(quorvane::weaponEntries()[0]), QStringLiteral("Sword"));
+        QCOMPARE(shownWeaponEntries().value(0), QStringLiteral("Swd")); // the narrow list's own word
         quorvane::restoreBuiltInGameTexts();
         QCOMPARE(shownGameText(quorvane::itemName(7)), QStringLiteral("Item 007"));
     }

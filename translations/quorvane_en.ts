@@ -198,7 +198,7 @@ Cause: %1</translation>
     </message>
     <message>
         <source>ﾏｽｺﾝ陣形全取得</source>
-        <translation>All army formations</translation>
+        <translation>Army formations</translation>
     </message>
     <message>
         <source>ﾏｽｺﾝ作戦全取得</source>
@@ -226,7 +226,7 @@ Cause: %1</translation>
     </message>
     <message>
         <source>ﾄｰﾅﾒﾝﾄ参加可</source>
-        <translation>Tournament open</translation>
+        <translation>Tourney open</translation>
     </message>
     <message>
         <source>道具Ａ未入手</source>
@@ -322,7 +322,7 @@ Cause: %1</translation>
     </message>
     <message>
         <source>骸骨系</source>
-        <translation>Skeleton</translation>
+        <translation>Bones</translation>
     </message>
     <message>
         <source>悪魔系</source>
@@ -338,7 +338,7 @@ Cause: %1</translation>
     </message>
     <message>
         <source>獣人系</source>
-        <translation>Beastman</translation>
+        <translation>Brute</translation>
     </message>
     <message>
         <source>植物系</source>
@@ -358,7 +358,7 @@ Cause: %1</translation>
     </message>
     <message>
         <source>両生系</source>
-        <translation>Amphibian</translation>
+        <translation>Frog</translation>
     </message>
     <message>
         <source>蛇系</source>
@@ -366,7 +366,7 @@ Cause: %1</translation>
     </message>
     <message>
         <source>無機系</source>
-        <translation>Inorganic</translation>
+        <translation>Golem</translation>
     </message>
     <message>
         <source>昆虫系</source>
@@ -410,7 +410,7 @@ Cause: %1</translation>
     </message>
     <message>
         <source>歳星</source>
-        <translation>Jupiter</translation>
+        <translation>Jup.</translation>
     </message>
     <message>
         <source>螢惑</source>
@@ -418,27 +418,72 @@ Cause: %1</translation>
     </message>
     <message>
         <source>鎮星</source>
-        <translation>Saturn</translation>
+        <translation>Sat.</translation>
     </message>
     <message>
         <source>太白</source>
-        <translation>Venus</translation>
+        <translation>Ven.</translation>
     </message>
     <message>
         <source>辰星</source>
-        <translation>Mercury</translation>
+        <translation>Mer.</translation>
     </message>
     <message>
         <source>技極意</source>
-        <translation>Mastered</translation>
+        <translation>Tech</translation>
     </message>
     <message>
         <source>見切り</source>
-        <translation>Parries</translation>
+        <translation>Parry</translation>
     </message>
     <message>
         <source>固有技</source>
-        <translation>Own techs</translation>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>剣</source>
+        <comment>favourite weapon list</comment>
+        <translation>Swd</translation>
+    </message>
+    <message>
+        <source>大剣</source>
+        <comment>favourite weapon list</comment>
+        <translation>GSwd</translation>
+    </message>
+    <message>
+        <source>斧</source>
+        <comment>favourite weapon list</comment>
+        <translation>Axe</translation>
+    </message>
+    <message>
+        <source>棍棒</source>
+        <comment>favourite weapon list</comment>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>小剣</source>
+        <comment>favourite weapon list</comment>
+        <translation>Knife</translation>
+    </message>
+    <message>
+        <source>槍</source>
+        <comment>favourite weapon list</comment>
+        <translation>Pike</translation>
+    </message>
+    <message>
+        <source>弓</source>
+        <comment>favourite weapon list</comment>
+        <translation>Bow</translation>
+    </message>
+    <message>
+        <source>素手</source>
+        <comment>favourite weapon list</comment>
+        <translation>Fist</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <comment>favourite weapon list</comment>
+        <translation>None</translation>
     </message>
 </context>
 <context>
