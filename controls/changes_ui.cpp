@@ -70,9 +70,7 @@ void TChangeList::flushField()
         }
     if (!any) {
         const Pending &v = values.front();
-        line(v.label + QStringLiteral(": ") + v.before + QStringLiteral(" → ") + v.after +
-                 QStringLiteral("（保存値 ") + hex(m_before, field) + QStringLiteral(" → ") + hex(m_after, field) +
-                 QStringLiteral("）"),
+        line(tr("%1: %2 → %3（保存値 %4 → %5）").arg(v.label, v.before, v.after, hex(m_before, field), hex(m_after, field)),
              field);
     }
 }
@@ -92,9 +90,9 @@ QStringList TChangeList::lines(int limit)
     const std::vector<std::size_t> raw = unexplainedBytes();
     QStringList all = m_lines;
     if (!raw.empty()) {
-        all << QStringLiteral("説明のない変更（バイト単位）");
+        all << tr("説明のない変更（バイト単位）");
         for (const std::size_t i : raw)
-            all << QStringLiteral("  バイト %1: %2 → %3")
+            all << QStringLiteral("  ") + tr("バイト %1: %2 → %3")
                        .arg(i)
                        .arg(hex(m_before, {i, 1}))
                        .arg(hex(m_after, {i, 1}));
@@ -102,7 +100,7 @@ QStringList TChangeList::lines(int limit)
     if (all.size() > limit) {
         const qsizetype rest = all.size() - limit;
         all = all.mid(0, limit);
-        all << QStringLiteral("ほか %1 行").arg(rest);
+        all << tr("ほか %n 行", nullptr, static_cast<int>(rest));
     }
     return all;
 }

@@ -5,6 +5,7 @@
 // that no line explains are listed as raw bytes at the end.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -14,6 +15,8 @@
 #include "savefile/slotlayout.h"
 
 class TChangeList {
+    Q_DECLARE_TR_FUNCTIONS(TChangeList)
+
 public:
     TChangeList(quorvane::ConstSlotBytes before, quorvane::ConstSlotBytes after);
 

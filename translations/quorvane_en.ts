@@ -498,6 +498,28 @@ Cause: %1</translation>
     </message>
 </context>
 <context>
+    <name>TChangeList</name>
+    <message>
+        <source>%1: %2 → %3（保存値 %4 → %5）</source>
+        <translation>%1: %2 → %3 (stored %4 → %5)</translation>
+    </message>
+    <message>
+        <source>説明のない変更（バイト単位）</source>
+        <translation>Changes without a description (bytes)</translation>
+    </message>
+    <message>
+        <source>バイト %1: %2 → %3</source>
+        <translation>Byte %1: %2 → %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 行</source>
+        <translation>
+            <numerusform>%n more line</numerusform>
+            <numerusform>%n more lines</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TFrmMain</name>
     <message>
         <source>Quorvane セーブ変更ツール</source>
