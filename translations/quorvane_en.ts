@@ -230,11 +230,11 @@ Cause: %1</translation>
     </message>
     <message>
         <source>道具Ａ未入手</source>
-        <translation>Item A not got</translation>
+        <translation>Item A missing</translation>
     </message>
     <message>
         <source>道具Ｂ未入手</source>
-        <translation>Item B not got</translation>
+        <translation>Item B missing</translation>
     </message>
     <message>
         <source>相手Ａ戦闘可</source>
