@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -32,6 +33,9 @@
 #include "uitestsupport.h"
 
 namespace {
+
+// Set in the environment of the process that checks one style.
+constexpr char kChild[] = "QV_TEST_FIT_ONE_STYLE";
 
 // The text as drawn: "&" marks go, "&&" draws one ampersand.
 QString drawnText(const QString &text)
@@ -246,9 +250,29 @@ private slots:
             QTest::newRow(qPrintable(style)) << style;
     }
 
+    // Each style in a process of its own: the window's control style copies
+    // the application style once, when first asked for.
     void everyTextShowsWhole()
     {
         QFETCH(QString, style);
+        if (!qEnvironmentVariableIsSet(kChild)) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("everyTextShowsWhole:") + style, QStringLiteral("-platform"),
+                         QStringLiteral("offscreen")});
+            QVERIFY(child.waitForFinished(120000));
+            const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+            if (!passed)
+                for (const QByteArray &line : child.readAll().split('\n'))
+                    if (line.startsWith("QWARN") || line.startsWith("FAIL") || line.contains("   Loc:"))
+                        qWarning().noquote() << QString::fromUtf8(line);
+            QVERIFY2(passed, qPrintable(style + QStringLiteral(": texts not whole, or the check did not run")));
+            return;
+        }
         const ApplicationStyle applied(style);
         const TWindowTranslations english(quorvane::UiLanguage::English);
         QCOMPARE(english.installed(), std::vector<std::string>{"quorvane_en.qm"});
