@@ -121,10 +121,18 @@ private slots:
         for (std::string_view entry : quorvane::charaNameEntries())
             charaNames += std::string(entry.substr(6)) + '\n';
         QVERIFY(quorvane::replaceGameTexts(quorvane::GameTextTable::charaNames, charaNames).ok());
+        std::string appearances;
+        for (int i = 0; i < quorvane::kUnknownAppearanceEntry; ++i)
+            appearances += std::string(quorvane::appearanceEntries()[static_cast<std::size_t>(i)].substr(6)) + '\n';
+        QVERIFY(quorvane::replaceGameTexts(quorvane::GameTextTable::appearances, appearances).ok());
         const TWindowTranslations english(quorvane::UiLanguage::English);
         QCOMPARE(shownGameText(quorvane::itemName(5)), QStringLiteral("剣"));
         QCOMPARE(shownGameText(quorvane::itemName(7)), QStringLiteral("道具００７"));
         QCOMPARE(shownGameText(quorvane::charaNameEntries()[3]), QStringLiteral("003 : 人物００３"));
+        QCOMPARE(shownGameText(quorvane::appearanceEntries()[30]), QStringLiteral("030 : 正体不明"));
+        // The list's last entry is the editor's, after the player's rows.
+        QCOMPARE(shownGameText(quorvane::appearanceEntries()[quorvane::kUnknownAppearanceEntry]),
+                 QStringLiteral("160 : Unknown"));
         QCOMPARE(shownGameText(quorvane::techniqueName(1, false)), QStringLiteral("Sword"));
         QCOMPARE(shownWeaponEntries().value(0), QStringLiteral("Swd")); // the narrow list's own word
         quorvane::restoreBuiltInGameTexts();
