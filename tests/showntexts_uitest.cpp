@@ -11,6 +11,7 @@
 #include "gamedata/gamedata.h"
 #include "gamedata/gametexts.h"
 #include "gamedata/showntexts_ui.h"
+#include "gamedata/usergametexts_ui.h"
 #include "gamedata/windowlists.h"
 
 namespace {
@@ -137,6 +138,21 @@ private slots:
         QCOMPARE(shownWeaponEntries().value(0), QStringLiteral("Swd")); // the narrow list's own word
         quorvane::restoreBuiltInGameTexts();
         QCOMPARE(shownGameText(quorvane::itemName(7)), QStringLiteral("Item 007"));
+    }
+
+    // The message about a player's file that is not used, in English.
+    void unusedFilesAreNamedInEnglish()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("items.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(itemsFileWith(0, " "));
+        file.close();
+        const TWindowTranslations english(quorvane::UiLanguage::English);
+        QCOMPARE(loadUserGameTexts(dir.path()),
+                 QStringLiteral("These files cannot be used; the built-in data is used instead.\n(%1)\n"
+                                "items.txt line 1: The line is empty.")
+                     .arg(QDir::toNativeSeparators(dir.path())));
     }
 };
 

@@ -556,4 +556,83 @@ Cause: %1</translation>
         <translation>About Qt</translation>
     </message>
 </context>
+<context>
+    <name>UserGameTexts</name>
+    <message>
+        <source>UTF-8 の文字ではありません。UTF-8 で保存してください。</source>
+        <translation>Not UTF-8 text. Save the file as UTF-8.</translation>
+    </message>
+    <message>
+        <source>改行が CR のみです。改行は LF または CR+LF にしてください。</source>
+        <translation>Lines end in CR alone. End lines with LF or CR+LF.</translation>
+    </message>
+    <message>
+        <source>タブなどの制御文字があります。</source>
+        <translation>The line holds a tab or another control character.</translation>
+    </message>
+    <message>
+        <source>空の行です。</source>
+        <translation>The line is empty.</translation>
+    </message>
+    <message>
+        <source>Shift-JIS にない文字があります。</source>
+        <translation>The line holds a character that Shift-JIS lacks.</translation>
+    </message>
+    <message>
+        <source>Shift-JIS で %1 バイトを超えています。</source>
+        <translation>More than %1 bytes in Shift-JIS.</translation>
+    </message>
+    <message>
+        <source>この行は「%1」のままにしてください。</source>
+        <translation>Keep this line as “%1”.</translation>
+    </message>
+    <message>
+        <source>「！」は自動で付くので書かないでください。</source>
+        <translation>Leave out the “！”: the editor adds it.</translation>
+    </message>
+    <message>
+        <source>名前の後に「%1」を付けてください。</source>
+        <translation>Write “%1” after the name.</translation>
+    </message>
+    <message>
+        <source>行が足りません（%1 行あります。%2 行にしてください）。</source>
+        <translation>Too few lines (%1 lines; it needs %2).</translation>
+    </message>
+    <message>
+        <source>行が多すぎます（%1 行あります。%2 行にしてください）。</source>
+        <translation>Too many lines (%1 lines; it needs %2).</translation>
+    </message>
+    <message>
+        <source>%1: 読み込めません。</source>
+        <translation>%1: cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1: ファイルが大きすぎます。</source>
+        <translation>%1: the file is too large.</translation>
+    </message>
+    <message>
+        <source>%1 %2 行目: %3</source>
+        <translation>%1 line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: 画像が大きすぎます（幅 %2、高さ %3 ピクセルまでにしてください）。</source>
+        <translation>%1: the picture is too large (at most %2 pixels wide and %3 high).</translation>
+    </message>
+    <message>
+        <source>%1: 画像として読み込めません。</source>
+        <translation>%1: cannot be read as a picture.</translation>
+    </message>
+    <message>
+        <source>次のファイルは使用できません。内蔵のデータを使用します。
+</source>
+        <translation>These files cannot be used; the built-in data is used instead.
+</translation>
+    </message>
+    <message>
+        <source>（%1）
+</source>
+        <translation>(%1)
+</translation>
+    </message>
+</context>
 </TS>
