@@ -24,6 +24,7 @@
 
 #include "controls/accessible_ui.h"
 #include "controls/stringgrid_ui.h"
+#include "gamedata/showntexts_ui.h"
 #include "platform/fonts.h"
 
 namespace designed {
@@ -81,14 +82,7 @@ int widthOf(const QFont &font, const QString &text)
 
 } // namespace
 
-QStringList texts(std::span<const std::string_view> rows)
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(rows.size()));
-    for (std::string_view row : rows)
-        list.append(u8(row));
-    return list;
-}
+QStringList texts(std::span<const std::string_view> rows) { return shownGameTexts(rows); }
 
 QStyle *controlStyle()
 {

@@ -27,6 +27,7 @@ class TStringGrid;
 namespace designed {
 
 using ::u8; // from controls/text_ui.h
+// The rows of a game-data table or a fixed list as shown (gamedata/showntexts_ui.h).
 QStringList texts(std::span<const std::string_view> rows);
 
 // Names `w` and gives it its designed geometry.

@@ -2,6 +2,7 @@
 #include "gamedata/gamedata.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +172,31 @@ std::string_view techniqueName(int code, bool marked)
     if (code < 0 || code >= kTechniqueRowCount)
         return kNoName;
     return (marked ? active.markedTechniques : active.techniques)[code];
+}
+
+bool isPlayersGameText(std::string_view text)
+{
+    // The player's rows live in `owned`; the compiled-in ones are literals.
+    const std::less<const char *> before;
+    const auto within = [&](const OwnedRows &store, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string &row = store.texts[i];
+            if (!before(text.data(), row.data()) && before(text.data(), row.data() + row.size() + 1))
+                return true;
+        }
+        return false;
+    };
+    if (text.data() == nullptr)
+        return false;
+    for (std::size_t t = 0; t < owned.size(); ++t) {
+        std::size_t count = owned[t].texts.size();
+        // The appearance list's last entry, "160 : 不明", is the editor's own.
+        if (t == static_cast<std::size_t>(GameTextTable::appearances) && count > 0)
+            --count;
+        if (within(owned[t], count))
+            return true;
+    }
+    return within(ownedMarkedTechniques, ownedMarkedTechniques.texts.size());
 }
 
 std::span<const std::string_view> charaNameEntries() { return active.charaNames; }

@@ -48,4 +48,8 @@ std::span<const std::string_view> placeNames();
 // Captions of event boxes 01..18.
 std::span<const std::string_view> eventCaptions();
 
+// Whether `text`, as one of the lookups above handed it out, is a row or an
+// entry of a table the player supplied (setGameTextRows), not a compiled-in one.
+bool isPlayersGameText(std::string_view text);
+
 } // namespace quorvane

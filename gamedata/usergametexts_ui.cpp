@@ -2,6 +2,7 @@
 #include "gamedata/usergametexts_ui.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -88,19 +89,19 @@ QString reasonText(const quorvane::GameTextCheck &check, const quorvane::GameTex
     const QString expected = QString::fromUtf8(check.expected.data(), static_cast<qsizetype>(check.expected.size()));
     switch (check.fault) {
     case F::none: break;
-    case F::notUtf8: return QStringLiteral("UTF-8 の文字ではありません。UTF-8 で保存してください。");
-    case F::crLineEnds: return QStringLiteral("改行が CR のみです。改行は LF または CR+LF にしてください。");
-    case F::controlCharacter: return QStringLiteral("タブなどの制御文字があります。");
-    case F::emptyRow: return QStringLiteral("空の行です。");
-    case F::noShiftJis: return QStringLiteral("Shift-JIS にない文字があります。");
-    case F::overByteLimit: return QStringLiteral("Shift-JIS で %1 バイトを超えています。").arg(rules.byteLimit);
-    case F::fixedRowChanged: return QStringLiteral("この行は「%1」のままにしてください。").arg(expected);
-    case F::markWritten: return QStringLiteral("「！」は自動で付くので書かないでください。");
-    case F::suffixMissing: return QStringLiteral("名前の後に「%1」を付けてください。").arg(expected);
+    case F::notUtf8: return QCoreApplication::translate("UserGameTexts", "UTF-8 の文字ではありません。UTF-8 で保存してください。");
+    case F::crLineEnds: return QCoreApplication::translate("UserGameTexts", "改行が CR のみです。改行は LF または CR+LF にしてください。");
+    case F::controlCharacter: return QCoreApplication::translate("UserGameTexts", "タブなどの制御文字があります。");
+    case F::emptyRow: return QCoreApplication::translate("UserGameTexts", "空の行です。");
+    case F::noShiftJis: return QCoreApplication::translate("UserGameTexts", "Shift-JIS にない文字があります。");
+    case F::overByteLimit: return QCoreApplication::translate("UserGameTexts", "Shift-JIS で %1 バイトを超えています。").arg(rules.byteLimit);
+    case F::fixedRowChanged: return QCoreApplication::translate("UserGameTexts", "この行は「%1」のままにしてください。").arg(expected);
+    case F::markWritten: return QCoreApplication::translate("UserGameTexts", "「！」は自動で付くので書かないでください。");
+    case F::suffixMissing: return QCoreApplication::translate("UserGameTexts", "名前の後に「%1」を付けてください。").arg(expected);
     case F::tooFewRows:
-        return QStringLiteral("行が足りません（%1 行あります。%2 行にしてください）。").arg(check.rowsFound).arg(rules.rowCount);
+        return QCoreApplication::translate("UserGameTexts", "行が足りません（%1 行あります。%2 行にしてください）。").arg(check.rowsFound).arg(rules.rowCount);
     case F::tooManyRows:
-        return QStringLiteral("行が多すぎます（%1 行あります。%2 行にしてください）。").arg(check.rowsFound).arg(rules.rowCount);
+        return QCoreApplication::translate("UserGameTexts", "行が多すぎます（%1 行あります。%2 行にしてください）。").arg(check.rowsFound).arg(rules.rowCount);
     }
     return QString();
 }
@@ -128,11 +129,11 @@ QString loadUserGameTexts(const QString &folder)
         if (file.outcome == platform::SmallFile::Outcome::Missing)
             continue;
         if (file.outcome == platform::SmallFile::Outcome::Unreadable) {
-            faults << QStringLiteral("%1: 読み込めません。").arg(name);
+            faults << QCoreApplication::translate("UserGameTexts", "%1: 読み込めません。").arg(name);
             continue;
         }
         if (file.outcome == platform::SmallFile::Outcome::TooLarge) {
-            faults << QStringLiteral("%1: ファイルが大きすぎます。").arg(name);
+            faults << QCoreApplication::translate("UserGameTexts", "%1: ファイルが大きすぎます。").arg(name);
             continue;
         }
         const quorvane::GameTextCheck check = quorvane::replaceGameTexts(rules.table, file.bytes);
@@ -140,7 +141,7 @@ QString loadUserGameTexts(const QString &folder)
         if (check.fault == F::tooFewRows || check.fault == F::tooManyRows) // the whole file's fault, not a line's
             faults << QStringLiteral("%1: %2").arg(name, reasonText(check, rules));
         else if (!check.ok())
-            faults << QStringLiteral("%1 %2 行目: %3").arg(name).arg(check.line).arg(reasonText(check, rules));
+            faults << QCoreApplication::translate("UserGameTexts", "%1 %2 行目: %3").arg(name).arg(check.line).arg(reasonText(check, rules));
     }
     const PortraitAllocationLimit allocationLimit;
     for (int k = 0; k < kPortraitCount; ++k) {
@@ -159,7 +160,7 @@ QString loadUserGameTexts(const QString &folder)
             const QSize bound(shown.width() * kMaxPortraitScale, shown.height() * kMaxPortraitScale);
             const QSize stated = reader.size(); // from the header; nothing decoded yet
             if (stated.width() > bound.width() || stated.height() > bound.height()) {
-                faults << QStringLiteral("%1: 画像が大きすぎます（幅 %2、高さ %3 ピクセルまでにしてください）。")
+                faults << QCoreApplication::translate("UserGameTexts", "%1: 画像が大きすぎます（幅 %2、高さ %3 ピクセルまでにしてください）。")
                               .arg(name)
                               .arg(bound.width())
                               .arg(bound.height());
@@ -171,7 +172,7 @@ QString loadUserGameTexts(const QString &folder)
             }
         }
         if (image.isNull()) {
-            faults << QStringLiteral("%1: 画像として読み込めません。").arg(name);
+            faults << QCoreApplication::translate("UserGameTexts", "%1: 画像として読み込めません。").arg(name);
             continue;
         }
         userPortraits[static_cast<std::size_t>(k)] = image;
@@ -179,8 +180,8 @@ QString loadUserGameTexts(const QString &folder)
 
     if (faults.isEmpty())
         return QString();
-    return QStringLiteral("次のファイルは使用できません。内蔵のデータを使用します。\n")
-           + QStringLiteral("（%1）\n").arg(QDir::toNativeSeparators(folder)) + faults.join(u'\n');
+    return QCoreApplication::translate("UserGameTexts", "次のファイルは使用できません。内蔵のデータを使用します。\n")
+           + QCoreApplication::translate("UserGameTexts", "（%1）\n").arg(QDir::toNativeSeparators(folder)) + faults.join(u'\n');
 }
 
 static void initPortraitResource()

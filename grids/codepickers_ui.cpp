@@ -12,6 +12,7 @@
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/showntexts_ui.h"
 #include "grids/gridrules.h"
 
 using namespace quorvane;
@@ -93,8 +94,8 @@ void TCodePickers::fillLists()
     const QSignalBlocker quietTec(m_cmbTec);
     QStringList items, techniques;
     for (int code = 0; code <= 255; ++code) {
-        items.append(u8(itemName(code)));
-        techniques.append(u8(techniqueName(code, true)));
+        items.append(shownGameText(itemName(code)));
+        techniques.append(shownGameText(techniqueName(code, true)));
     }
     m_cmbItem->addItems(items);
     m_cmbTec->addItems(techniques);

@@ -5,6 +5,7 @@
 
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
+#include "gamedata/showntexts_ui.h"
 #include "grids/codepickers_ui.h"
 
 using namespace quorvane;
@@ -70,7 +71,7 @@ void TGridEdits::sGridSetEditText(TStringGrid *grid, const GridDescription &d, i
         if (const int count = d.countColumn())
             grid->setCell(count, row, u8(countAfterCodeChange(value, grid->cell(count, row).toStdString())));
         if (const int name = d.nameColumn())
-            grid->setCell(name, row, u8(gridNameOf(d, row, value)));
+            grid->setCell(name, row, shownGameText(gridNameOf(d, row, value)));
     }
     grid->setCell(col, row, u8(gridCellText(d, col, value)));
 }

@@ -8,6 +8,7 @@
 
 #include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
+#include "gamedata/showntexts_ui.h"
 #include "gamedata/windowlists.h"
 #include "naming/unisetname_ui.h"
 #include "settings/slotvalues.h"
@@ -21,7 +22,7 @@ THeroPanel::THeroPanel(QWidget *page) : QGroupBox(tr("主人公設定"), page)
     m_lblSt12 = label(this, "lblSt12", 10, 65, tr("宿星 :"));
     m_lblSt13 = label(this, "lblSt13", 10, 89, tr("得意 :"));
     m_cmbSt01 = combo(this, "cmbSt01", 48, 61, 60, texts(starEntries()));
-    m_cmbSt02 = combo(this, "cmbSt02", 48, 85, 60, texts(weaponEntries()));
+    m_cmbSt02 = combo(this, "cmbSt02", 48, 85, 60, shownWeaponEntries());
     m_cmbSt02->setMaxVisibleItems(10);
 
     m_lblSt11 = label(this, "lblSt11", 10, 20, tr("名前 :"));

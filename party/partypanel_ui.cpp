@@ -13,6 +13,7 @@
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/showntexts_ui.h"
 #include "gamedata/windowlists.h"
 #include "grids/gridedits_ui.h"
 #include "party/charrecord.h"
@@ -179,7 +180,7 @@ void TPartyPanel::readCharaRecord(ConstSlotBytes slot, int member)
     for (int row = 1; row <= kCodeRowCount; ++row) {
         const int code = v.codes[static_cast<std::size_t>(row - 1)];
         m_sGrid2->setCell(equipment.codeColumn(), row, u8(codeText(code)));
-        m_sGrid2->setCell(equipment.nameColumn(), row, u8(gridNameOf(equipment, row, code)));
+        m_sGrid2->setCell(equipment.nameColumn(), row, shownGameText(gridNameOf(equipment, row, code)));
     }
 }
 
@@ -310,7 +311,7 @@ void TPartyPanel::resetToEmpty()
     for (int r = 1; r <= kCodeRowCount; ++r) {
         m_sGrid2->setCell(0, r, QStringLiteral(" ") + codeRowText(r));
         m_sGrid2->setCell(equipment.codeColumn(), r, u8(kEmptyCodeText));
-        m_sGrid2->setCell(equipment.nameColumn(), r, u8(kNoName));
+        m_sGrid2->setCell(equipment.nameColumn(), r, shownGameText(kNoName));
     }
 }
 
@@ -380,7 +381,7 @@ void TPartyPanel::describeChanges(TChangeList &changes) const
         for (int row = 1; row <= kCodeRowCount; ++row) {
             const auto i = static_cast<std::size_t>(row - 1);
             const auto shown = [&](int code) {
-                return u8(codeText(code)) + u' ' + u8(gridNameOf(equipment, row, code));
+                return u8(codeText(code)) + u' ' + shownGameText(gridNameOf(equipment, row, code));
             };
             changes.value(who + codeRowText(row), shown(a.codes[i]), shown(b.codes[i]), inSlot(codeRowField(row)));
         }

@@ -7,6 +7,7 @@
 #include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/showntexts_ui.h"
 #include "gamedata/usergametexts_ui.h"
 #include "gamedata/windowlists.h"
 #include "settings/slotvalues.h"
@@ -20,7 +21,7 @@ TDialoguePanel::TDialoguePanel(QWidget *page) : QGroupBox(tr("台詞タイプ設
     m_cmbCharaMsg = combo(this, "cmbCharaMsg", 35, 21, 75);
     m_cmbCharaMsg->setMaxVisibleItems(9);
     m_cmbCharaMsg->addItems(texts(protagonistNames()));
-    m_cmbCharaMsg->addItem(u8(kUnknownDialogueEntry));
+    m_cmbCharaMsg->addItem(shownGameText(kUnknownDialogueEntry));
     setItemHeight(m_cmbCharaMsg, 12);
     m_lblSt16 = label(this, "lblSt16", 35, 46, 54, 10, QStringLiteral("「～あるな。」"));
     m_sampleFont = m_lblSt16->font();

@@ -4,6 +4,7 @@
 #include "controls/changes_ui.h"
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
+#include "gamedata/showntexts_ui.h"
 #include "gamedata/windowlists.h"
 #include "savefile/numbertext.h"
 #include "settings/enemylevels.h"
@@ -48,7 +49,7 @@ void TEnemyLevelsPanel::resetToEmpty()
     m_grid->setCell(1, 0, tr("敵LV"));
     const auto categories = enemyCategories();
     for (int r = 1; r <= enemylevels::categoryCount; ++r) {
-        m_grid->setCell(0, r, QStringLiteral(" ") + u8(categories[static_cast<std::size_t>(r - 1)]));
+        m_grid->setCell(0, r, QStringLiteral(" ") + shownGameText(categories[static_cast<std::size_t>(r - 1)]));
         m_grid->setCell(1, r, QStringLiteral("0"));
     }
 }

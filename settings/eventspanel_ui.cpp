@@ -7,6 +7,7 @@
 #include "controls/captiongroup_ui.h"
 #include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/showntexts_ui.h"
 
 using namespace quorvane;
 using namespace designed;
@@ -17,7 +18,7 @@ TEventsPanel::TEventsPanel(QWidget *page, const SelectedSlot &slot) : TPagePanel
     m_grp10 = place(new TCaptionGroupBox(QString(12, QChar(0x3000)), this), "grp10", 137, 161, 271, 176);
     const auto captions = eventCaptions();
     for (int k = 1; k <= kEventBoxCount; ++k) {
-        auto *box = new QCheckBox(u8(captions[static_cast<std::size_t>(k - 1)]), m_grp10);
+        auto *box = new QCheckBox(shownGameText(captions[static_cast<std::size_t>(k - 1)]), m_grp10);
         const QByteArray name = "chkEvent" + QByteArray::number(k).rightJustified(2, '0');
         const int top = 20 + 16 * ((k - 1) % 9);
         place(box, name.constData(), k <= 9 ? 12 : 142, top, 122, 17);

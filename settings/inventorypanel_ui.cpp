@@ -5,6 +5,7 @@
 #include "controls/designed_ui.h"
 #include "controls/stringgrid_ui.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/showntexts_ui.h"
 #include "gamedata/windowlists.h"
 #include "savefile/numbertext.h"
 #include "settings/inventory.h"
@@ -30,7 +31,7 @@ void TInventoryPanel::showSlot(ConstSlotBytes slot)
         const int code = v.codes[static_cast<std::size_t>(p)];
         m_grid->setCell(d.codeColumn(), row, u8(codeText(code)));
         m_grid->setCell(d.countColumn(), row, QString::number(v.counts[static_cast<std::size_t>(p)]));
-        m_grid->setCell(d.nameColumn(), row, u8(gridNameOf(d, row, code)));
+        m_grid->setCell(d.nameColumn(), row, shownGameText(gridNameOf(d, row, code)));
     }
 }
 
@@ -63,10 +64,10 @@ void TInventoryPanel::resetToEmpty()
     m_grid->setCell(d.countColumn(), 0, tr("個数"));
     m_grid->setCell(d.nameColumn(), 0, tr("アイテム名"));
     for (int r = 1; r <= inventory::placeCount; ++r) {
-        m_grid->setCell(0, r, QStringLiteral(" ") + u8(inventoryRowLabel(r)));
+        m_grid->setCell(0, r, QStringLiteral(" ") + shownGameText(inventoryRowLabel(r)));
         m_grid->setCell(d.codeColumn(), r, u8(kEmptyCodeText));
         m_grid->setCell(d.countColumn(), r, QStringLiteral("0"));
-        m_grid->setCell(d.nameColumn(), r, u8(kNoName));
+        m_grid->setCell(d.nameColumn(), r, shownGameText(kNoName));
     }
 }
 
@@ -83,7 +84,7 @@ void TInventoryPanel::describeChanges(TChangeList &changes) const
         if (!changes.differs({inventory::codeOffset(p), 2}))
             continue;
         const QString place = m_grid->cell(0, row).trimmed();
-        const auto shown = [&](int code) { return u8(codeText(code)) + u' ' + u8(gridNameOf(d, row, code)); };
+        const auto shown = [&](int code) { return u8(codeText(code)) + u' ' + shownGameText(gridNameOf(d, row, code)); };
         changes.value(place, shown(a.codes[i]), shown(b.codes[i]), {inventory::codeOffset(p), 1});
         changes.value(place + u' ' + m_grid->cell(d.countColumn(), 0), QString::number(a.counts[i]),
                       QString::number(b.counts[i]), {inventory::countOffset(p), 1});

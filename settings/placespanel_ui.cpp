@@ -9,6 +9,7 @@
 #include "controls/designed_ui.h"
 #include "controls/wrapcheckbox_ui.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/showntexts_ui.h"
 #include "settings/placeflags.h"
 
 using namespace quorvane;
@@ -37,7 +38,7 @@ TPlacesPanel::TPlacesPanel(QWidget *page) : QGroupBox(tr("地名表示の選択"
     place(this, "grp9", 137, 7, 271, 148);
     m_clstPlace = place(new TCheckListBox(this), "clstPlace", 87, 14, 174, 124);
     for (std::string_view name : placeNames())
-        m_clstPlace->addCheckItem(u8(name));
+        m_clstPlace->addCheckItem(shownGameText(name));
     m_chkPlace = place(new TWrapCheckBox(tr("没地名を含む"), this), "chkPlace", 12, 44, 68, 37);
     m_chkPlace->setChecked(true);
     m_btnSelPlace1 = button(this, "btnSelPlace1", 12, 89, 62, 23, tr("全選択"));
@@ -88,6 +89,6 @@ void TPlacesPanel::describeChanges(TChangeList &changes) const
     const auto shown = [](bool on) { return on ? tr("オン") : tr("オフ"); };
     for (std::size_t i = 0; i < a.size(); ++i)
         if (changes.differs({placeFlagMap[i].offset, 1}))
-            changes.value(plainCaption(title()) + u' ' + u8(names[i]), shown(a[i]), shown(b[i]),
+            changes.value(plainCaption(title()) + u' ' + shownGameText(names[i]), shown(a[i]), shown(b[i]),
                       {placeFlagMap[i].offset, 1});
 }

@@ -9,6 +9,7 @@
 #include "controls/checklist_ui.h"
 #include "controls/designed_ui.h"
 #include "gamedata/gamedata.h"
+#include "gamedata/showntexts_ui.h"
 #include "gamedata/windowlists.h"
 #include "techniques/tecflags.h"
 
@@ -22,7 +23,7 @@ TTechniquesPanel::TTechniquesPanel(QWidget *page, SelectedSlot &slot)
     m_clstTec = place(new TCheckListBox(this), "clstTec", 87, 14, 174, 124);
     const auto captions = tecModeCaptions();
     for (int k = 1; k <= kTecModeCount; ++k) {
-        auto *rd = new QRadioButton(u8(captions[static_cast<std::size_t>(k - 1)]), this);
+        auto *rd = new QRadioButton(shownGameText(captions[static_cast<std::size_t>(k - 1)]), this);
         const QByteArray name = "rdTec" + QByteArray::number(k);
         place(rd, name.constData(), 14, 22 + 20 * (k - 1), 60, 17);
         m_rdTec[static_cast<std::size_t>(k - 1)] = rd;
@@ -44,7 +45,7 @@ void TTechniquesPanel::fillTecList(int mode)
 {
     m_clstTec->clearItems();
     for (const int t : tecItems(mode))
-        m_clstTec->addCheckItem(u8(techniqueName(t, false)));
+        m_clstTec->addCheckItem(shownGameText(techniqueName(t, false)));
     for (int k = 0; k < m_clstTec->itemCount(); ++k)
         m_clstTec->setChecked(k, false);
     m_clstTec->setItemIndex(0);
@@ -121,6 +122,6 @@ void TTechniquesPanel::describeChanges(TChangeList &changes) const
     const auto shown = [](bool on) { return on ? tr("オン") : tr("オフ"); };
     for (const int t : listed)
         if (changes.differs({tecFlagByte(t), 1}))
-            changes.value(plainCaption(title()) + u' ' + u8(techniqueName(t, false)), shown(tecFlag(changes.before(), t)),
+            changes.value(plainCaption(title()) + u' ' + shownGameText(techniqueName(t, false)), shown(tecFlag(changes.before(), t)),
                       shown(tecFlag(changes.after(), t)), {tecFlagByte(t), 1});
 }

@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(control<QGroupBox>(w, "grp1")->title(), QStringLiteral("Party"));
         QCOMPARE(control<QGroupBox>(w, "grp2")->title(), QStringLiteral("Member to edit"));
         QCOMPARE(control<QGroupBox>(w, "grp3")->title(), QStringLiteral("Traits"));
-        QCOMPARE(rdChara(w, 6)->text(), QStringLiteral("No.6"));
+        QCOMPARE(rdChara(w, 6)->text(), QStringLiteral("#6"));
         QCOMPARE(control<QPushButton>(w, "btnSetStatus1")->text(), QStringLiteral("Min"));
         QCOMPARE(control<QPushButton>(w, "btnSetStatus2")->text(), QStringLiteral("Max"));
         QCOMPARE(control<QLabel>(w, "lblSt3")->text(), QStringLiteral("Schools :"));
@@ -540,9 +540,9 @@ private slots:
         const QString details = t.prompter.shown.back().details;
         const CharaView before = memberView(1, 1);
         for (const QString &line :
-             {QStringLiteral("No.1 HP: %1 → 999").arg(before.status.hp),
-              QStringLiteral("No.1 Martial LV: %1 → 50").arg(before.status.martialArtsLevel),
-              QStringLiteral("No.1 Spell 2 LV: %1 → 50").arg(before.status.school2Level)})
+             {QStringLiteral("#1 HP: %1 → 999").arg(before.status.hp),
+              QStringLiteral("#1 Martial LV: %1 → 50").arg(before.status.martialArtsLevel),
+              QStringLiteral("#1 Spell 2 LV: %1 → 50").arg(before.status.school2Level)})
             QVERIFY2(details.contains(line), qPrintable(details));
     }
 

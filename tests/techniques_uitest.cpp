@@ -12,6 +12,7 @@
 #include "controls/checklist_ui.h"
 #include "gamedata/gamedata.h"
 #include "techniques/tecflags.h"
+#include "gamedata/showntexts_ui.h"
 #include "uitestsupport.h"
 
 namespace {
@@ -209,7 +210,9 @@ private slots:
         t.saveAnswering(false);
         QVERIFY(!t.prompter.shown.empty());
         const QStringList lines = t.prompter.shown.back().details.split(u'\n');
-        const QString first = QRegularExpression::escape(tecName(quorvane::tecItems(1).front()));
+        // The technique as the English window names it.
+        const QString first =
+            QRegularExpression::escape(shownGameText(quorvane::techniqueName(quorvane::tecItems(1).front(), false)));
         QVERIFY(lines.contains(QRegularExpression(QStringLiteral("^  Mastered techniques %1: off → on$").arg(first))));
     }
 };
