@@ -12,6 +12,17 @@
 #include "gamedata/windowlists.h"
 #include "settings/slotvalues.h"
 
+namespace {
+
+// The rules' samples of the dialogue types, for the catalogue.
+[[maybe_unused]] constexpr const char *kSamples[] = {
+    QT_TRANSLATE_NOOP("TDialoguePanel", "「～あるな。」"),   QT_TRANSLATE_NOOP("TDialoguePanel", "「～あるぜ。」"),
+    QT_TRANSLATE_NOOP("TDialoguePanel", "「～あるわね。」"), QT_TRANSLATE_NOOP("TDialoguePanel", "「～ありますわ。」"),
+    QT_TRANSLATE_NOOP("TDialoguePanel", "「～あるわ。」"),
+};
+
+} // namespace
+
 using namespace quorvane;
 using namespace designed;
 
@@ -67,7 +78,7 @@ void TDialoguePanel::showDialogueType(int index)
 void TDialoguePanel::showSample(unsigned type)
 {
     // Narrowed only as far as this sample needs.
-    m_lblSt16->setText(u8(dialogueSample(type)));
+    m_lblSt16->setText(tr(dialogueSample(type).data()));
     m_lblSt16->setFont(m_sampleFont);
     fitText(m_lblSt16, m_lblSt16->text());
 }

@@ -57,10 +57,22 @@ int advance(const QWidget *w, const QString &text)
     return widest;
 }
 
-// The texts of `root` that its widgets do not show whole, one line each.
+// Whether `text` holds a character of Japanese writing: kana, kanji, the
+// half-width kana, or the full-width forms and punctuation Japanese uses.
+bool hasJapanese(const QString &text)
+{
+    for (const char32_t c : text.toUcs4())
+        if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF01 && c <= 0xFF9F))
+            return true;
+    return false;
+}
+
+// The texts of `root` that its widgets do not show whole, one line each, and
+// the texts left in Japanese.
 class Walk {
 public:
     QStringList cut;
+    QStringList japanese;
     int texts = 0;
 
     void check(const QWidget *w, const QString &text, int room, int height = -1, int roomHeight = -1)
@@ -68,6 +80,8 @@ public:
         if (drawnText(text).trimmed().isEmpty())
             return;
         ++texts;
+        if (hasJapanese(text))
+            japanese << QStringLiteral("%1 \"%2\"").arg(w->objectName(), text);
         const int needed = advance(w, text);
         if (needed > room || height > roomHeight)
             cut << QStringLiteral("%1 \"%2\": %3 px in %4, %5 px high in %6")
@@ -306,6 +320,14 @@ private slots:
         for (const QString &cut : std::as_const(walk.cut))
             qWarning().noquote() << cut;
         QVERIFY2(walk.cut.isEmpty(), qPrintable(QStringLiteral("%1 texts not whole").arg(walk.cut.size())));
+        // Nothing is left in Japanese, not even what a screen reader says.
+        for (const QWidget *root : {static_cast<const QWidget *>(t.w.get()), static_cast<const QWidget *>(&dialog)})
+            for (const QWidget *w : root->findChildren<const QWidget *>())
+                if (hasJapanese(w->accessibleName()))
+                    walk.japanese << QStringLiteral("%1 accessible name \"%2\"").arg(w->objectName(), w->accessibleName());
+        for (const QString &left : std::as_const(walk.japanese))
+            qWarning().noquote() << left;
+        QVERIFY2(walk.japanese.isEmpty(), qPrintable(QStringLiteral("%1 texts in Japanese").arg(walk.japanese.size())));
     }
 };
 

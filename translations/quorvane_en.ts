@@ -556,6 +556,26 @@ Cause: %1</translation>
         <source>%1の肖像</source>
         <translation>Portrait of %1</translation>
     </message>
+    <message>
+        <source>「～あるな。」</source>
+        <translation>“…it is.”</translation>
+    </message>
+    <message>
+        <source>「～あるぜ。」</source>
+        <translation>“…it is, pal.”</translation>
+    </message>
+    <message>
+        <source>「～あるわね。」</source>
+        <translation>“…it is, dear.”</translation>
+    </message>
+    <message>
+        <source>「～ありますわ。」</source>
+        <translation>“…so it is.”</translation>
+    </message>
+    <message>
+        <source>「～あるわ。」</source>
+        <translation>“…it is, hon.”</translation>
+    </message>
 </context>
 <context>
     <name>TDiskSaveFileIo</name>
