@@ -105,7 +105,7 @@ private slots:
         QTest::newRow("save question") << "question"
                                        << "question"
                                        << "Confirm Save"
-                                       << "Save No.1 will be saved.\nThis file is read-only. Saving will allow "
+                                       << "The data of Save No.1 will be written to the file.\nThis file is read-only. Saving will allow "
                                           "writing to it.\nAre you sure?"
                                        << "Nothing changes but the checksum.";
         QTest::newRow("about") << "about"

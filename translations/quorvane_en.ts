@@ -1229,7 +1229,7 @@ Cause: no save is in use</translation>
     </message>
     <message>
         <source>セーブNo.%1 のデータを保存します。</source>
-        <translation>Save No.%1 will be saved.</translation>
+        <translation>The data of Save No.%1 will be written to the file.</translation>
     </message>
     <message>
         <source>よろしいですか？</source>
