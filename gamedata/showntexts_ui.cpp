@@ -119,6 +119,14 @@ static_assert(std::size(kWeaponEntries) == quorvane::kWeaponEntryCount);
 
 QString translated(const char *source) { return QCoreApplication::translate("GameTexts", source); }
 
+// Whether a catalogue for the game texts is installed: without one (the
+// Japanese window) every text shows as written, with no rule to apply.
+bool catalogueInstalled()
+{
+    const char *probe = kPatterns[0];
+    return translated(probe) != QString::fromUtf8(probe);
+}
+
 bool isDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
 
 QString asciiDigits(QString digits)
@@ -166,18 +174,25 @@ QString shown(const QString &text)
 
 } // namespace
 
-QString shownGameText(std::string_view text)
+namespace {
+
+QString shownGameText(std::string_view text, bool catalogue)
 {
     const QString written = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return quorvane::isPlayersGameText(text) ? written : shown(written);
+    return !catalogue || quorvane::isPlayersGameText(text) ? written : shown(written);
 }
+
+} // namespace
+
+QString shownGameText(std::string_view text) { return shownGameText(text, catalogueInstalled()); }
 
 QStringList shownGameTexts(std::span<const std::string_view> rows)
 {
+    const bool catalogue = catalogueInstalled();
     QStringList list;
     list.reserve(static_cast<qsizetype>(rows.size()));
     for (std::string_view row : rows)
-        list.append(shownGameText(row));
+        list.append(shownGameText(row, catalogue));
     return list;
 }
 

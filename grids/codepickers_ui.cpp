@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grids/codepickers_ui.h"
 
+#include <string_view>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -92,13 +95,13 @@ void TCodePickers::fillLists()
     // Entry index = code.
     const QSignalBlocker quietItem(m_cmbItem);
     const QSignalBlocker quietTec(m_cmbTec);
-    QStringList items, techniques;
+    std::vector<std::string_view> items, techniques;
     for (int code = 0; code <= 255; ++code) {
-        items.append(shownGameText(itemName(code)));
-        techniques.append(shownGameText(techniqueName(code, true)));
+        items.push_back(itemName(code));
+        techniques.push_back(techniqueName(code, true));
     }
-    m_cmbItem->addItems(items);
-    m_cmbTec->addItems(techniques);
+    m_cmbItem->addItems(shownGameTexts(items));
+    m_cmbTec->addItems(shownGameTexts(techniques));
     m_cmbItem->setCurrentIndex(0);
     m_cmbTec->setCurrentIndex(0);
 }
