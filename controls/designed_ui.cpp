@@ -172,7 +172,7 @@ QFont fittingFont(const QFont &font, const QString &widest, int room)
     }();
     (void)cleared;
     const QString question = font.key() + u'\x1f' + font.families().join(u',') + u'\x1f' + widest + u'\x1f' +
-                             QString::number(room);
+                             QString().setNum(room);
     if (const auto known = answers.constFind(question); known != answers.cend())
         return *known;
     const QFont answer = measuredFittingFont(font, widest, room);
