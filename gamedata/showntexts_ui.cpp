@@ -2,6 +2,7 @@
 #include "gamedata/showntexts_ui.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpression>
 #include <iterator>
 #include <vector>
@@ -121,11 +122,44 @@ QString translated(const char *source) { return QCoreApplication::translate("Gam
 
 // Whether a catalogue for the game texts is installed: without one (the
 // Japanese window) every text shows as written, with no rule to apply.
-bool catalogueInstalled()
-{
-    const char *probe = kPatterns[0];
-    return translated(probe) != QString::fromUtf8(probe);
-}
+// Asked once, and again after a catalogue comes or goes (the application
+// hears of it as a change of language).
+class CatalogueWatch : public QObject {
+public:
+    static bool installed()
+    {
+        static CatalogueWatch *watch = nullptr;
+        if (!watch && QCoreApplication::instance()) {
+            watch = new CatalogueWatch;
+            watch->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watch);
+        }
+        if (!watch)
+            return probe();
+        if (watch->m_known < 0)
+            watch->m_known = probe() ? 1 : 0;
+        return watch->m_known == 1;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+            m_known = -1;
+        return false;
+    }
+
+private:
+    static bool probe()
+    {
+        const char *text = kPatterns[0];
+        return translated(text) != QString::fromUtf8(text);
+    }
+
+    int m_known = -1; // -1: not asked since the last change
+};
+
+bool catalogueInstalled() { return CatalogueWatch::installed(); }
 
 bool isDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
 
