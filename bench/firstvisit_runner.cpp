@@ -24,20 +24,14 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "childrun.h"
 
 namespace {
 
-volatile pid_t runningChild = 0;
-
-void killRunningChild(int)
-{
-    if (runningChild > 0)
-        ::kill(runningChild, SIGKILL);
-}
+using childrun::printFigure;
+using childrun::quantile;
 
 struct RunResult {
     double visitMs;
@@ -50,80 +44,28 @@ struct RunResult {
 // visit's times.
 RunResult runOnce(const std::vector<std::string> &args, const std::string &outPath, const std::string &logPath)
 {
-    std::vector<char *> argv;
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        std::perror("firstvisit_runner: fork");
-        std::exit(2);
-    }
-    if (pid == 0) {
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (out >= 0)
-            ::dup2(out, STDOUT_FILENO);
-        if (log >= 0)
-            ::dup2(log, STDERR_FILENO);
-        ::execv(argv[0], argv.data());
-        std::_Exit(127);
-    }
-    runningChild = pid;
-    ::alarm(60);
-    int status = 0;
-    struct rusage usage {};
-    pid_t done;
-    do {
-        done = ::wait4(pid, &status, 0, &usage);
-    } while (done < 0 && errno == EINTR);
-    ::alarm(0);
-    runningChild = 0;
+    const childrun::Exit exit = childrun::run(args, outPath, logPath, "firstvisit_runner");
     std::ifstream report(outPath);
     std::string line, word, mode;
-    RunResult result{-1, -1, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    RunResult result{-1, -1, static_cast<double>(exit.usage.ru_maxrss) / 1024.0};
     long long boxes = -1;
     while (std::getline(report, line))
         if (line.rfind("first-visit: ", 0) == 0) {
             std::istringstream fields(line);
             fields >> word >> mode >> result.visitMs >> result.visitCpuMs >> boxes;
         }
-    if (done != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || result.visitMs < 0) {
+    if (!exit.normal || result.visitMs < 0) {
         std::string command;
         for (const std::string &a : args)
             command += a + ' ';
         std::printf("RESULT|first visits: %s|-|-|-|-|FAILED: status %d, no report; see %s\n", command.c_str(),
-                    status, logPath.c_str());
+                    exit.status, logPath.c_str());
         std::exit(1);
     }
     return result;
 }
 
-double quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(rank, values.size() - 1)];
-}
 
-// Judged on the CPU values where there are any, else on `values`.
-void printFigure(const std::string &label, const std::vector<double> &values, const std::vector<double> &cpu,
-                 const char *unit, double target)
-{
-    const char *format = *unit == '\0' ? "%.3f%s" : "%.1f%s";
-    const auto text = [&](double v) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, format, v, unit);
-        return std::string(buf);
-    };
-    const double judged = quantile(cpu.empty() ? values : cpu, 0.5);
-    char targetText[32] = "-";
-    if (target != 0)
-        std::snprintf(targetText, sizeof targetText, "<= %g", target);
-    std::printf("RESULT|%s|%s|%s|%s|%s|%s\n", label.c_str(), text(quantile(values, 0.5)).c_str(),
-                text(quantile(values, 0.95)).c_str(), cpu.empty() ? "-" : text(quantile(cpu, 0.5)).c_str(),
-                targetText, target == 0 ? "-" : (judged <= target ? "met" : "MISSED"));
-}
 
 struct Runs {
     std::vector<double> ms, cpuMs, mb;
@@ -168,7 +110,7 @@ int main(int argc, char *argv[])
     ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::signal(SIGALRM, killRunningChild);
+    childrun::killRunsThatHang();
 
     const std::array<const char *, 4> visits{"start", "page2", "page3", "save"};
     struct Program {

@@ -35,6 +35,7 @@
 #include "app/uniQuorvane_ui.h"
 #include "savefile/fileio_ui.h"
 #include "bench/replica.h"
+#include "windowwait.h"
 
 namespace {
 
@@ -53,20 +54,12 @@ public:
     void showAbout(QWidget *, const QString &, const QString &) override {}
 };
 
-void processEvents()
-{
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+void processEvents() { windowwait::settle(); }
 
 void showAndWait(QWidget &window)
 {
-    window.show();
-    for (int i = 0; i < 1000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!window.windowHandle() || !window.windowHandle()->isExposed())
+    if (!windowwait::showAndWait(window))
         fail(QStringLiteral("a window was never shown"));
-    processEvents();
 }
 
 struct Control {

@@ -45,6 +45,7 @@
 #include "app/language_ui.h"
 #include "app/uniQuorvane_ui.h"
 #include "savefile/fileio_ui.h"
+#include "windowwait.h"
 
 namespace {
 
@@ -79,20 +80,12 @@ public:
     QString caption, text, details;
 };
 
-void processEvents()
-{
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+void processEvents() { windowwait::settle(); }
 
 void showAndWait(QWidget &window)
 {
-    window.show();
-    for (int i = 0; i < 1000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!window.windowHandle() || !window.windowHandle()->isExposed())
+    if (!windowwait::showAndWait(window))
         fail(QStringLiteral("the editor's window was never shown"));
-    processEvents();
 }
 
 // A C++ string literal of `text` for QStringLiteral (UTF-8 source).

@@ -26,22 +26,14 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "childrun.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-volatile pid_t runningChild = 0;
-
-void killRunningChild(int)
-{
-    if (runningChild > 0)
-        ::kill(runningChild, SIGKILL);
-}
+using childrun::printFigure;
+using childrun::quantile;
 
 struct RunResult {
     double ms;
@@ -49,80 +41,21 @@ struct RunResult {
     long maxRssKb;
 };
 
-double msOf(const timeval &t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; }
-
 // Runs `argv` with stdout and stderr sent to `logPath`; ends the run after
 // 60 s (a window that never shows, a message box waiting for an answer).
 RunResult runOnce(const std::vector<std::string> &args, const std::string &logPath)
 {
-    std::vector<char *> argv;
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-
-    const auto t0 = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        std::perror("startup_runner: fork");
-        std::exit(2);
-    }
-    if (pid == 0) {
-        const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (log >= 0) {
-            ::dup2(log, STDOUT_FILENO);
-            ::dup2(log, STDERR_FILENO);
-            ::close(log);
-        }
-        ::execv(argv[0], argv.data());
-        std::_Exit(127);
-    }
-    runningChild = pid;
-    ::alarm(60);
-    int status = 0;
-    struct rusage usage {};
-    pid_t done;
-    do {
-        done = ::wait4(pid, &status, 0, &usage);
-    } while (done < 0 && errno == EINTR);
-    const auto t1 = Clock::now();
-    ::alarm(0);
-    runningChild = 0;
-    if (done != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const childrun::Exit exit = childrun::run(args, logPath, logPath, "startup_runner");
+    if (!exit.normal) {
         std::fprintf(stderr, "startup_runner: %s did not end normally (status %d); its output is in %s\n",
-                     args[0].c_str(), status, logPath.c_str());
+                     args[0].c_str(), exit.status, logPath.c_str());
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(t1 - t0).count(), msOf(usage.ru_utime) + msOf(usage.ru_stime),
-            usage.ru_maxrss};
+    return {exit.wallMs, childrun::msOf(exit.usage.ru_utime) + childrun::msOf(exit.usage.ru_stime),
+            exit.usage.ru_maxrss};
 }
 
-double quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(rank, values.size() - 1)];
-}
 
-// A figure with its wall (or only) values and, where there are any, CPU
-// values; a target is judged on the median of the CPU values where there are
-// any, else of `values`.
-void printFigure(const char *label, const std::vector<double> &values, const std::vector<double> &cpu,
-                 const char *unit, double target)
-{
-    const char *format = *unit == '\0' ? "%.3f%s" : "%.1f%s"; // ratios with three places
-    const auto text = [&](double v) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, format, v, unit);
-        return std::string(buf);
-    };
-    const double judged = quantile(cpu.empty() ? values : cpu, 0.5);
-    char targetText[32] = "-";
-    if (target != 0)
-        std::snprintf(targetText, sizeof targetText, "<= %g", target);
-    std::printf("RESULT|%s|%s|%s|%s|%s|%s\n", label, text(quantile(values, 0.5)).c_str(),
-                text(quantile(values, 0.95)).c_str(), cpu.empty() ? "-" : text(quantile(cpu, 0.5)).c_str(), targetText,
-                target == 0 ? "-" : (judged <= target ? "met" : "MISSED"));
-}
 
 // The figures of one program over the rounds.
 struct Runs {
@@ -172,7 +105,7 @@ int main(int argc, char *argv[])
     std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::signal(SIGALRM, killRunningChild);
+    childrun::killRunsThatHang();
 
     const std::vector<std::vector<std::string>> programs{
         {editor, save.string()}, {editor}, {argv[2]}, {argv[5]}}; // with file, empty, bare, text
