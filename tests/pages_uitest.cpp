@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "app/uniQuorvane_ui.h"
 #include "controls/checklist_ui.h"
@@ -36,6 +37,28 @@ QByteArray randomSave(quint32 seed)
         bytes[offset + static_cast<int>(slotlayout::partySize.offset)] = static_cast<char>(1 + random.bounded(7));
     }
     return bytes;
+}
+
+// A file saved from a window with every page built first (`early`) and from
+// one made after it with its first page only (`late`), each answering Yes.
+struct SavedBothWays {
+    WindowUnderTest early;
+    std::unique_ptr<WindowUnderTest> late;
+};
+
+void saveBothWays(const QTemporaryDir &dir, const QByteArray &file, SavedBothWays &saved)
+{
+    WindowUnderTest &early = saved.early;
+    early.w->slotCommands().buildAllPages();
+    early.openThroughMenu(writeFile(dir, "early.srm", file));
+    saved.late = std::make_unique<WindowUnderTest>();
+    WindowUnderTest &late = *saved.late;
+    late.openThroughMenu(writeFile(dir, "late.srm", file));
+    for (WindowUnderTest *t : {&early, &late}) {
+        QApplication::setActiveWindow(t->w.get());
+        QVERIFY(QTest::qWaitForWindowActive(t->w.get()));
+        QVERIFY(t->saveWithYes());
+    }
 }
 
 QTabWidget *pagesOf(TFrmMain &w) { return w.findChild<QTabWidget *>(QStringLiteral("pgCtrl")); }
@@ -189,16 +212,11 @@ private slots:
         // whose pages were all built with it.
         QTemporaryDir dir;
         const QByteArray file = randomSave(11);
-        WindowUnderTest early;
-        early.w->slotCommands().buildAllPages();
-        early.openThroughMenu(writeFile(dir, "early.srm", file));
-        WindowUnderTest late;
-        late.openThroughMenu(writeFile(dir, "late.srm", file));
-        for (WindowUnderTest *t : {&early, &late}) {
-            QApplication::setActiveWindow(t->w.get());
-            QVERIFY(QTest::qWaitForWindowActive(t->w.get()));
-            QVERIFY(t->saveWithYes());
-        }
+        SavedBothWays saved;
+        saveBothWays(dir, file, saved);
+        if (QTest::currentTestFailed())
+            return;
+        WindowUnderTest &early = saved.early, &late = *saved.late;
         QCOMPARE(late.prompter.shown.back().details, early.prompter.shown.back().details);
         QCOMPARE(readFile(openFileName(*late.w)), readFile(openFileName(*early.w)));
     }
@@ -221,16 +239,11 @@ private slots:
         QTemporaryDir dir;
         QByteArray file = randomSave(seed);
         for (const bool normalised : {false, true}) {
-            WindowUnderTest early;
-            early.w->slotCommands().buildAllPages();
-            early.openThroughMenu(writeFile(dir, "early.srm", file));
-            WindowUnderTest late;
-            late.openThroughMenu(writeFile(dir, "late.srm", file));
-            for (WindowUnderTest *t : {&early, &late}) {
-                QApplication::setActiveWindow(t->w.get());
-                QVERIFY(QTest::qWaitForWindowActive(t->w.get()));
-                QVERIFY(t->saveWithYes());
-            }
+            SavedBothWays saved;
+            saveBothWays(dir, file, saved);
+            if (QTest::currentTestFailed())
+                return;
+            WindowUnderTest &early = saved.early, &late = *saved.late;
             QCOMPARE(late.prompter.shown.back().details, early.prompter.shown.back().details);
             const QByteArray written = readFile(openFileName(*early.w));
             QCOMPARE(readFile(openFileName(*late.w)), written);
