@@ -237,21 +237,6 @@ public:
     }
 };
 
-// The application style `key` while it lives, then the one before it.
-class ApplicationStyle {
-public:
-    explicit ApplicationStyle(const QString &key) : m_before(QApplication::style()->name())
-    {
-        QApplication::setStyle(QStyleFactory::create(key));
-    }
-    ~ApplicationStyle() { QApplication::setStyle(QStyleFactory::create(m_before)); }
-    ApplicationStyle(const ApplicationStyle &) = delete;
-    ApplicationStyle &operator=(const ApplicationStyle &) = delete;
-
-private:
-    QString m_before;
-};
-
 } // namespace
 
 class EnglishFitTest : public QObject {

@@ -305,21 +305,6 @@ QString cutOff(QLineEdit *edit, const QString &text)
         .arg(rect(clip));
 }
 
-// The application style `key` while it lives, then the one before it.
-class ApplicationStyle {
-public:
-    explicit ApplicationStyle(const QString &key) : m_before(QApplication::style()->name())
-    {
-        QApplication::setStyle(QStyleFactory::create(key));
-    }
-    ~ApplicationStyle() { QApplication::setStyle(QStyleFactory::create(m_before)); }
-    ApplicationStyle(const ApplicationStyle &) = delete;
-    ApplicationStyle &operator=(const ApplicationStyle &) = delete;
-
-private:
-    QString m_before;
-};
-
 // Puts `text` into `edit` and tells how far the edit scrolls it between
 // showing its end and its start: 0 when the whole text shows.
 int scrollBetweenEnds(QLineEdit *edit, const QString &text)

@@ -3,8 +3,11 @@
 // message boxes, save-file fixtures and a window under test.
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <array>
@@ -28,6 +31,21 @@ inline std::vector<std::string> nativePaths(const QStringList &paths)
         native.push_back(nativePath(path));
     return native;
 }
+
+// The application style `key` while it lives, then the one before it.
+class ApplicationStyle {
+public:
+    explicit ApplicationStyle(const QString &key) : m_before(QApplication::style()->name())
+    {
+        QApplication::setStyle(QStyleFactory::create(key));
+    }
+    ~ApplicationStyle() { QApplication::setStyle(QStyleFactory::create(m_before)); }
+    ApplicationStyle(const ApplicationStyle &) = delete;
+    ApplicationStyle &operator=(const ApplicationStyle &) = delete;
+
+private:
+    QString m_before;
+};
 
 struct ShownMessage {
     QString kind; // "error", "question", "exception", "about"
