@@ -258,6 +258,38 @@ private slots:
         for (const QString &text : texts)
             QVERIFY2(!hasJapanese(text), qPrintable(text));
     }
+
+    // The English menus are reached by the keyboard as the Japanese ones:
+    // Alt and a menu's letter opens it, and within the bar and each menu no
+    // two entries share a letter.
+    void englishMenusOpenWithTheirLetters()
+    {
+        const TWindowTranslations english(quorvane::UiLanguage::English);
+        WindowUnderTest t;
+        QApplication::setActiveWindow(t.w.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
+        const auto letterOf = [](const QString &text) {
+            const qsizetype at = text.indexOf(u'&');
+            return at >= 0 && at + 1 < text.size() ? text[at + 1].toUpper() : QChar();
+        };
+        const auto unique = [&](const QList<QAction *> &actions) {
+            QList<QChar> letters;
+            for (const QAction *a : actions)
+                if (!a->isSeparator()) {
+                    const QChar letter = letterOf(a->text());
+                    QVERIFY2(!letter.isNull() && !letters.contains(letter), qPrintable(a->text()));
+                    letters << letter;
+                }
+        };
+        unique(t.w->menuBar()->actions());
+        for (QAction *menu : t.w->menuBar()->actions()) {
+            unique(menu->menu()->actions());
+            QTest::keyClick(t.w.get(), static_cast<Qt::Key>(letterOf(menu->text()).unicode()), Qt::AltModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(menu->menu()));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!menu->menu()->isVisible());
+        }
+    }
 };
 
 QTEST_MAIN(MessagesEnglishTest)
